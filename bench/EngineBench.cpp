@@ -1,0 +1,11 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/runtime/Runtime.h"
+
+static void BM_EmptyFrame(benchmark::State& state) {
+    Engine::Runtime runtime;
+    for (auto _ : state) {
+        runtime.Tick();
+    }
+}
+BENCHMARK(BM_EmptyFrame);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/async/Scheduler.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/SceneManager.h"
+
+namespace Engine {
+
+/// The phases of one frame, in the order Tick runs them.
+enum class FramePhase {
+    Input,      ///< input events, UI raycasts and clicks
+    Start,      ///< Start of components that have not started
+    FixedStep,  ///< each fixed step: FixedUpdate, then physics and its callbacks
+    Update,
+    Async,      ///< coroutines whose wait is over
+    Tweens,
+    LateUpdate, ///< LateUpdate, then the UI layout pass
+    Scenes,     ///< finished scene loads and unloads, with their continuations
+    EndOfFrame, ///< end-of-frame waits, deferred destroys, then drawing
+};
+
+struct RuntimeOptions {
+    /// Real and game time one headless frame advances.
+    double headlessFrameSeconds = 1.0 / 60.0;
+};
+
+/// The engine's main loop and the owner of its subsystems. One exists at a time; headless by
+/// default, so tests create one, tick it and inspect the scene.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    [[nodiscard]] static Runtime& Current();
+    [[nodiscard]] static bool Exists();
+
+    /// One headless frame.
+    void Tick();
+    /// One frame that took `realDeltaSeconds` of real time (the window's loop).
+    void Tick(double realDeltaSeconds);
+    void RunFrames(int count);
+    /// Ticks until `seconds` of game time have passed.
+    void RunSeconds(double seconds);
+    /// Ticks until `condition` holds; false when `maxFrames` ran out first.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 10000);
+
+    /// The application went to the background (true) or came back (false).
+    void SetApplicationPaused(bool paused);
+    void SetApplicationFocused(bool focused);
+    /// Tells every component the application is quitting (once).
+    void NotifyQuit();
+
+    /// Called at the start of each phase (tests pin the frame order with it).
+    void SetPhaseObserver(std::function<void(FramePhase)> observer) { _phaseObserver = std::move(observer); }
+
+    [[nodiscard]] SceneManager& Scenes() { return _scenes; }
+    [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
+    [[nodiscard]] Lifecycle& GetLifecycle() { return _lifecycle; }
+    [[nodiscard]] const RuntimeOptions& Options() const { return _options; }
+
+private:
+    void EnterPhase(FramePhase phase);
+    template <class F>
+    void ForEachLiveComponent(F&& visit);
+
+    RuntimeOptions _options;
+    Lifecycle _lifecycle;
+    Scheduler _scheduler;
+    SceneManager _scenes;
+    std::function<void(FramePhase)> _phaseObserver;
+    bool _quitNotified = false;
+};
+
+} // namespace Engine

@@ -1,6 +1,6 @@
-#include <cstdio>
-
 #include "engine/runtime/Runtime.h"
+
+#include <cstdio>
 
 int main() {
     Engine::Runtime runtime;

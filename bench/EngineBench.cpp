@@ -1,6 +1,6 @@
-#include <benchmark/benchmark.h>
-
 #include "engine/runtime/Runtime.h"
+
+#include <benchmark/benchmark.h>
 
 static void BM_EmptyFrame(benchmark::State& state) {
     Engine::Runtime runtime;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <coroutine>
-#include <functional>
-
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
+
+#include <coroutine>
+#include <functional>
 
 /// Awaitable waits on the main loop. Each takes an optional token; a cancelled wait throws
 /// OperationCanceled from its co_await.
@@ -50,16 +50,18 @@ inline auto EndOfFrame(CancellationToken token = {}) {
 /// Waits whole milliseconds of the given clock; resumes on a later frame, even for 0 ms.
 inline auto Delay(int milliseconds, TimeKind clock = TimeKind::Game, CancellationToken token = {}) {
     double seconds = milliseconds / 1000.0;
-    return detail::MakeWait(std::move(token), [seconds, clock](std::coroutine_handle<> h, const CancellationToken& t) {
-        Scheduler::Current().AddDelay(h, seconds, clock, t);
-    });
+    return detail::MakeWait(std::move(token),
+                            [seconds, clock](std::coroutine_handle<> h, const CancellationToken& t) {
+                                Scheduler::Current().AddDelay(h, seconds, clock, t);
+                            });
 }
 
 /// Waits seconds of the given clock; resumes on a later frame, even for 0 s.
 inline auto DelaySeconds(float seconds, TimeKind clock = TimeKind::Game, CancellationToken token = {}) {
-    return detail::MakeWait(std::move(token), [seconds, clock](std::coroutine_handle<> h, const CancellationToken& t) {
-        Scheduler::Current().AddDelay(h, seconds, clock, t);
-    });
+    return detail::MakeWait(std::move(token),
+                            [seconds, clock](std::coroutine_handle<> h, const CancellationToken& t) {
+                                Scheduler::Current().AddDelay(h, seconds, clock, t);
+                            });
 }
 
 /// Waits until `condition` holds: at once when it already does, else checked every async pass.
@@ -68,7 +70,9 @@ inline auto WaitUntil(std::function<bool()> condition, CancellationToken token =
         std::function<bool()> condition;
         CancellationToken token;
         bool await_ready() const { return token.IsCancellationRequested() || condition(); }
-        void await_suspend(std::coroutine_handle<> h) { Scheduler::Current().AddWaitUntil(h, condition, token); }
+        void await_suspend(std::coroutine_handle<> h) {
+            Scheduler::Current().AddWaitUntil(h, condition, token);
+        }
         void await_resume() const { token.ThrowIfCancellationRequested(); }
     };
     return Awaiter{std::move(condition), std::move(token)};

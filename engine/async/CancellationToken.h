@@ -40,8 +40,10 @@ struct CancelState {
 class CancellationRegistration {
 public:
     CancellationRegistration() = default;
-    CancellationRegistration(std::weak_ptr<detail::CancelState> state, uint64_t id) : _state(std::move(state)), _id(id) {}
-    CancellationRegistration(CancellationRegistration&& o) noexcept : _state(std::move(o._state)), _id(std::exchange(o._id, 0)) {}
+    CancellationRegistration(std::weak_ptr<detail::CancelState> state, uint64_t id)
+        : _state(std::move(state)), _id(id) {}
+    CancellationRegistration(CancellationRegistration&& o) noexcept
+        : _state(std::move(o._state)), _id(std::exchange(o._id, 0)) {}
     CancellationRegistration& operator=(CancellationRegistration&& o) noexcept {
         if (this != &o) {
             Reset();

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+
 #include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "engine/async/CancellationToken.h"
-#include "engine/async/Task.h"
 
 namespace Engine {
 
@@ -29,8 +29,7 @@ public:
     CompletionSource() : _state(std::make_shared<State>()) {}
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         if (_state->done) {
             return false;
         }
@@ -38,7 +37,7 @@ public:
         return Finish();
     }
     template <class U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     bool TrySetResult() {
         if (_state->done) {
             return false;

@@ -1,9 +1,9 @@
 #include "engine/async/Scheduler.h"
 
-#include <cassert>
-
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+
+#include <cassert>
 
 namespace Engine {
 
@@ -27,7 +27,9 @@ Scheduler& Scheduler::Current() {
     return *g_current;
 }
 
-bool Scheduler::Exists() { return g_current != nullptr; }
+bool Scheduler::Exists() {
+    return g_current != nullptr;
+}
 
 double Scheduler::Now(TimeKind clock) {
     return clock == TimeKind::Game ? Time::CurrentTimePrecise() : Time::RealtimeSinceStartup();
@@ -54,7 +56,8 @@ void Scheduler::AddEndOfFrame(std::coroutine_handle<> waiter, CancellationToken 
     _endOfFrame.push_back(MakeWait(Kind::EndOfFrame, waiter, std::move(token)));
 }
 
-void Scheduler::AddDelay(std::coroutine_handle<> waiter, double seconds, TimeKind clock, CancellationToken token) {
+void Scheduler::AddDelay(std::coroutine_handle<> waiter, double seconds, TimeKind clock,
+                         CancellationToken token) {
     Wait wait = MakeWait(Kind::Delay, waiter, std::move(token));
     wait.start = Now(clock);
     wait.seconds = seconds;
@@ -79,10 +82,13 @@ bool Scheduler::IsDue(Wait& wait) const {
         return true;
     }
     switch (wait.kind) {
-    case Kind::Yield: return true;
-    case Kind::NextFrame: return wait.frame < Time::FrameCount();
+    case Kind::Yield:
+        return true;
+    case Kind::NextFrame:
+        return wait.frame < Time::FrameCount();
     case Kind::Delay:
-        return wait.frame < Time::FrameCount() && Now(wait.clock) - wait.start + TimeTolerance >= wait.seconds;
+        return wait.frame < Time::FrameCount() &&
+               Now(wait.clock) - wait.start + TimeTolerance >= wait.seconds;
     case Kind::WaitUntil:
         try {
             return wait.condition();
@@ -90,7 +96,8 @@ bool Scheduler::IsDue(Wait& wait) const {
             Debug::LogException("a wait-until condition", std::current_exception());
             return true;
         }
-    case Kind::EndOfFrame: return true;
+    case Kind::EndOfFrame:
+        return true;
     }
     return true;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/async/CancellationToken.h"
+
 #include <coroutine>
 #include <functional>
 #include <mutex>
 #include <vector>
-
-#include "engine/async/CancellationToken.h"
 
 namespace Engine {
 
@@ -36,7 +36,8 @@ public:
     /// Resumes on the first frame after this one on which `seconds` of the clock have passed.
     void AddDelay(std::coroutine_handle<> waiter, double seconds, TimeKind clock, CancellationToken token);
     /// Resumes on the first async pass in which `condition` holds.
-    void AddWaitUntil(std::coroutine_handle<> waiter, std::function<bool()> condition, CancellationToken token);
+    void AddWaitUntil(std::coroutine_handle<> waiter, std::function<bool()> condition,
+                      CancellationToken token);
 
     /// Runs `work` on the main loop at the next async pass; callable from any thread.
     void Post(std::function<void()> work);

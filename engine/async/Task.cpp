@@ -1,9 +1,9 @@
 #include "engine/async/Task.h"
 
-#include <unordered_set>
-
 #include "engine/async/CancellationToken.h"
 #include "engine/core/Debug.h"
+
+#include <unordered_set>
 
 namespace Engine::detail {
 
@@ -14,9 +14,15 @@ std::unordered_set<void*>& Frames() {
 }
 } // namespace
 
-void TaskFrames::Add(void* frame) { Frames().insert(frame); }
-void TaskFrames::Remove(void* frame) { Frames().erase(frame); }
-size_t TaskFrames::Count() { return Frames().size(); }
+void TaskFrames::Add(void* frame) {
+    Frames().insert(frame);
+}
+void TaskFrames::Remove(void* frame) {
+    Frames().erase(frame);
+}
+size_t TaskFrames::Count() {
+    return Frames().size();
+}
 
 void TaskFrames::DestroyAll() {
     while (!Frames().empty()) {

@@ -181,6 +181,8 @@ inline Task<void> Promise<void>::get_return_object() {
 } // namespace detail
 
 /// A task that has already completed.
-inline Task<void> CompletedTask() { co_return; }
+inline Task<void> CompletedTask() {
+    co_return;
+}
 
 } // namespace Engine

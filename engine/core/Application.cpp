@@ -1,8 +1,8 @@
 #include "engine/core/Application.h"
 
-#include <cstdlib>
-
 #include "engine/core/Debug.h"
+
+#include <cstdlib>
 
 namespace Engine {
 
@@ -28,12 +28,24 @@ AppState& State() {
 }
 } // namespace
 
-const std::string& Application::Version() { return State().version; }
-void Application::SetVersion(std::string version) { State().version = std::move(version); }
-const std::string& Application::Identifier() { return State().identifier; }
-void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }
-const std::filesystem::path& Application::PersistentDataPath() { return State().dataPath; }
-void Application::SetPersistentDataPath(std::filesystem::path path) { State().dataPath = std::move(path); }
+const std::string& Application::Version() {
+    return State().version;
+}
+void Application::SetVersion(std::string version) {
+    State().version = std::move(version);
+}
+const std::string& Application::Identifier() {
+    return State().identifier;
+}
+void Application::SetIdentifier(std::string identifier) {
+    State().identifier = std::move(identifier);
+}
+const std::filesystem::path& Application::PersistentDataPath() {
+    return State().dataPath;
+}
+void Application::SetPersistentDataPath(std::filesystem::path path) {
+    State().dataPath = std::move(path);
+}
 
 std::filesystem::path Application::DefaultPersistentDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
@@ -45,19 +57,33 @@ std::filesystem::path Application::DefaultPersistentDataPath() {
     return std::filesystem::current_path() / "orvelle-arena-data";
 }
 
-int Application::TargetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
-const std::string& Application::SystemLanguage() { return State().language; }
-void Application::SetSystemLanguage(std::string language) { State().language = std::move(language); }
+int Application::TargetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
+}
+const std::string& Application::SystemLanguage() {
+    return State().language;
+}
+void Application::SetSystemLanguage(std::string language) {
+    State().language = std::move(language);
+}
 
 void Application::OpenURL(const std::string& url) {
     State().lastUrl = url;
     Debug::Log("Open URL: " + url);
 }
 
-const std::string& Application::LastOpenedURL() { return State().lastUrl; }
-void Application::Quit() { State().quitRequested = true; }
-bool Application::IsQuitRequested() { return State().quitRequested; }
+const std::string& Application::LastOpenedURL() {
+    return State().lastUrl;
+}
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::IsQuitRequested() {
+    return State().quitRequested;
+}
 
 void Application::Reset() {
     std::filesystem::path path = State().dataPath;

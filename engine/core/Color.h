@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Mathf.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/core/Mathf.h"
 
 namespace Engine {
 
@@ -33,7 +33,9 @@ struct Color {
     /// "RRGGBBAA" in upper case.
     [[nodiscard]] std::string ToHex() const;
 
-    [[nodiscard]] static Color Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    [[nodiscard]] static Color Lerp(Color a, Color b, float t) {
+        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     [[nodiscard]] static Color LerpUnclamped(Color a, Color b, float t) {
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
     }

@@ -22,9 +22,15 @@ LogState& State() {
 }
 } // namespace
 
-void Debug::Log(std::string_view message) { Write(LogType::Info, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Info, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
 
 void Debug::LogException(std::string_view where, std::exception_ptr error) {
     std::string text = "Exception in " + std::string(where) + ": ";
@@ -105,18 +111,23 @@ void Debug::Write(LogType type, std::string_view message) {
 }
 
 LogCapture::LogCapture() {
-    _sinkId = Debug::AddSink([this](LogType type, std::string_view text) { _lines.push_back({type, std::string(text)}); });
+    _sinkId = Debug::AddSink([this](LogType type, std::string_view text) {
+        _lines.push_back({type, std::string(text)});
+    });
 }
 
-LogCapture::~LogCapture() { Debug::RemoveSink(_sinkId); }
+LogCapture::~LogCapture() {
+    Debug::RemoveSink(_sinkId);
+}
 
 bool LogCapture::Has(std::string_view text) const {
     return std::any_of(_lines.begin(), _lines.end(), [&](const Line& l) { return l.text == text; });
 }
 
 bool LogCapture::Contains(std::string_view fragment, LogType type) const {
-    return std::any_of(_lines.begin(), _lines.end(),
-                       [&](const Line& l) { return l.type == type && l.text.find(fragment) != std::string::npos; });
+    return std::any_of(_lines.begin(), _lines.end(), [&](const Line& l) {
+        return l.type == type && l.text.find(fragment) != std::string::npos;
+    });
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {
@@ -125,7 +136,8 @@ bool LogCapture::Contains(std::string_view fragment) const {
 }
 
 int LogCapture::Count(LogType type) const {
-    return static_cast<int>(std::count_if(_lines.begin(), _lines.end(), [&](const Line& l) { return l.type == type; }));
+    return static_cast<int>(
+        std::count_if(_lines.begin(), _lines.end(), [&](const Line& l) { return l.type == type; }));
 }
 
 } // namespace Engine

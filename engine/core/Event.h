@@ -20,7 +20,8 @@ class Subscription {
 public:
     Subscription() = default;
     Subscription(std::weak_ptr<detail::EventSlots> slots, uint64_t id) : _slots(std::move(slots)), _id(id) {}
-    Subscription(Subscription&& other) noexcept : _slots(std::move(other._slots)), _id(std::exchange(other._id, 0)) {}
+    Subscription(Subscription&& other) noexcept
+        : _slots(std::move(other._slots)), _id(std::exchange(other._id, 0)) {}
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Reset();

@@ -16,13 +16,13 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    return CreateIn(std::unique_ptr<GameObject>(new GameObject(std::move(name))), std::make_unique<Transform>(),
-                    parent, nullptr);
+    return CreateIn(std::unique_ptr<GameObject>(new GameObject(std::move(name))),
+                    std::make_unique<Transform>(), parent, nullptr);
 }
 
 GameObject* GameObject::Create(std::string name, Scene& scene) {
-    return CreateIn(std::unique_ptr<GameObject>(new GameObject(std::move(name))), std::make_unique<Transform>(),
-                    nullptr, &scene);
+    return CreateIn(std::unique_ptr<GameObject>(new GameObject(std::move(name))),
+                    std::make_unique<Transform>(), nullptr, &scene);
 }
 
 GameObject* GameObject::CreateIn(std::unique_ptr<GameObject> object, std::unique_ptr<Transform> transform,

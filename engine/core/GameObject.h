@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Object.h"
+
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "engine/core/Object.h"
 
 namespace Engine {
 
@@ -109,8 +109,8 @@ namespace Engine {
 template <class TTransform>
 GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
     static_assert(std::is_base_of_v<Transform, TTransform>);
-    return CreateIn(std::unique_ptr<GameObject>(new GameObject(std::move(name))), std::make_unique<TTransform>(),
-                    parent, nullptr);
+    return CreateIn(std::unique_ptr<GameObject>(new GameObject(std::move(name))),
+                    std::make_unique<TTransform>(), parent, nullptr);
 }
 
 template <class T, class... Args>

@@ -30,12 +30,17 @@ InputState& State() {
 }
 
 constexpr std::array<std::string_view, KeyCount> Names = {
-    "None", "Escape", "Return", "Space", "Backspace", "Tab", "Backquote", "UpArrow", "DownArrow", "LeftArrow",
-    "RightArrow", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
-    "U", "V", "W", "X", "Y", "Z", "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7",
-    "Alpha8", "Alpha9", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+    "None",      "Escape",     "Return", "Space",  "Backspace", "Tab",    "Backquote", "UpArrow", "DownArrow",
+    "LeftArrow", "RightArrow", "A",      "B",      "C",         "D",      "E",         "F",       "G",
+    "H",         "I",          "J",      "K",      "L",         "M",      "N",         "O",       "P",
+    "Q",         "R",          "S",      "T",      "U",         "V",      "W",         "X",       "Y",
+    "Z",         "Alpha0",     "Alpha1", "Alpha2", "Alpha3",    "Alpha4", "Alpha5",    "Alpha6",  "Alpha7",
+    "Alpha8",    "Alpha9",     "F1",     "F2",     "F3",        "F4",     "F5",        "F6",      "F7",
+    "F8",        "F9",         "F10",    "F11",    "F12"};
 
-size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+size_t Index(KeyCode key) {
+    return static_cast<size_t>(key);
+}
 } // namespace
 
 KeyCode KeyCodeFromName(std::string_view name) {
@@ -57,17 +62,39 @@ void Input::Enqueue(InputEvent event) {
     State().queue.push_back(event);
 }
 
-bool Input::GetKey(KeyCode key) { return State().held[Index(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return State().down[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return State().up[Index(key)]; }
-bool Input::PointerPressed() { return State().pointerPressed; }
-bool Input::PointerDownThisFrame() { return State().pointerDown; }
-bool Input::PointerUpThisFrame() { return State().pointerUp; }
-Vector2 Input::PointerPosition() { return State().pointer; }
-Vector2 Input::JoystickDirection() { return State().joystick; }
-bool Input::MultiTouchEnabled() { return State().multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
-const std::vector<InputEvent>& Input::FrameEvents() { return State().frameEvents; }
+bool Input::GetKey(KeyCode key) {
+    return State().held[Index(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return State().down[Index(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return State().up[Index(key)];
+}
+bool Input::PointerPressed() {
+    return State().pointerPressed;
+}
+bool Input::PointerDownThisFrame() {
+    return State().pointerDown;
+}
+bool Input::PointerUpThisFrame() {
+    return State().pointerUp;
+}
+Vector2 Input::PointerPosition() {
+    return State().pointer;
+}
+Vector2 Input::JoystickDirection() {
+    return State().joystick;
+}
+bool Input::MultiTouchEnabled() {
+    return State().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    State().multiTouch = enabled;
+}
+const std::vector<InputEvent>& Input::FrameEvents() {
+    return State().frameEvents;
+}
 
 void Input::BeginFrame() {
     InputState& s = State();

@@ -1,11 +1,11 @@
 #include "engine/core/Lifecycle.h"
 
-#include <cassert>
-
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeName.h"
+
+#include <cassert>
 
 namespace Engine {
 
@@ -29,7 +29,9 @@ ActivationGroup::ActivationGroup() {
     lifecycle._group = this;
 }
 
-ActivationGroup::~ActivationGroup() { Release(); }
+ActivationGroup::~ActivationGroup() {
+    Release();
+}
 
 void ActivationGroup::Release() {
     if (_released) {
@@ -80,14 +82,17 @@ Lifecycle& Lifecycle::Current() {
     return *g_current;
 }
 
-bool Lifecycle::Exists() { return g_current != nullptr; }
+bool Lifecycle::Exists() {
+    return g_current != nullptr;
+}
 
 template <class F>
 void Lifecycle::Guard(Component* component, std::string_view hook, F&& call) {
     try {
         call();
     } catch (...) {
-        Debug::LogException(ShortTypeName(typeid(*component)) + "." + std::string(hook), std::current_exception());
+        Debug::LogException(ShortTypeName(typeid(*component)) + "." + std::string(hook),
+                            std::current_exception());
     }
 }
 
@@ -231,10 +236,17 @@ void Lifecycle::RunList(List list) {
         }
         Guard(component, names[list], [&] {
             switch (list) {
-            case UpdateList: component->Update(); break;
-            case FixedUpdateList: component->FixedUpdate(); break;
-            case LateUpdateList: component->LateUpdate(); break;
-            default: break;
+            case UpdateList:
+                component->Update();
+                break;
+            case FixedUpdateList:
+                component->FixedUpdate();
+                break;
+            case LateUpdateList:
+                component->LateUpdate();
+                break;
+            default:
+                break;
             }
         });
         // The base hook marks itself unused: such components leave the list for good.
@@ -257,9 +269,15 @@ void Lifecycle::RunList(List list) {
     }
 }
 
-void Lifecycle::RunFixedUpdates() { RunList(FixedUpdateList); }
-void Lifecycle::RunUpdates() { RunList(UpdateList); }
-void Lifecycle::RunLateUpdates() { RunList(LateUpdateList); }
+void Lifecycle::RunFixedUpdates() {
+    RunList(FixedUpdateList);
+}
+void Lifecycle::RunUpdates() {
+    RunList(UpdateList);
+}
+void Lifecycle::RunLateUpdates() {
+    RunList(LateUpdateList);
+}
 
 size_t Lifecycle::UpdateListSize() const {
     size_t n = 0;
@@ -294,7 +312,9 @@ void Lifecycle::RunDestroys(float gameTime) {
     }
 }
 
-void Lifecycle::Bury(std::unique_ptr<Object> object) { _graveyard.push_back(std::move(object)); }
+void Lifecycle::Bury(std::unique_ptr<Object> object) {
+    _graveyard.push_back(std::move(object));
+}
 
 void Lifecycle::FreeDestroyed() {
     while (!_graveyard.empty()) {

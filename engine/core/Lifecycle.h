@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/ObjectHandle.h"
+
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/ObjectHandle.h"
 
 namespace Engine {
 

@@ -19,9 +19,15 @@ inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 [[nodiscard]] inline int Clamp(int value, int min, int max) {
     return value < min ? min : (value > max ? max : value);
 }
-[[nodiscard]] inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-[[nodiscard]] inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-[[nodiscard]] inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+[[nodiscard]] inline float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+[[nodiscard]] inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+[[nodiscard]] inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 /// Where `value` lies between `a` and `b`, clamped to [0, 1]; 0 when `a == b`.
 [[nodiscard]] inline float InverseLerp(float a, float b, float value) {
@@ -63,7 +69,9 @@ inline constexpr float Infinity = std::numeric_limits<float>::infinity();
     return to * t + from * (1.0f - t);
 }
 
-[[nodiscard]] inline float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
+[[nodiscard]] inline float Sign(float f) {
+    return f >= 0.0f ? 1.0f : -1.0f;
+}
 
 /// Float to int by truncation toward zero, saturating at the limits of int; NaN gives 0.
 [[nodiscard]] inline int TruncToInt(float value) {
@@ -80,15 +88,22 @@ inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 }
 
 /// Rounds half to even, as banker's rounding does, saturating at the limits of int.
-[[nodiscard]] inline int RoundToInt(float value) { return TruncToInt(std::nearbyint(value)); }
+[[nodiscard]] inline int RoundToInt(float value) {
+    return TruncToInt(std::nearbyint(value));
+}
 
-[[nodiscard]] inline int FloorToInt(float value) { return TruncToInt(std::floor(value)); }
-[[nodiscard]] inline int CeilToInt(float value) { return TruncToInt(std::ceil(value)); }
+[[nodiscard]] inline int FloorToInt(float value) {
+    return TruncToInt(std::floor(value));
+}
+[[nodiscard]] inline int CeilToInt(float value) {
+    return TruncToInt(std::ceil(value));
+}
 
 /// a + b, saturating at the limits of int instead of overflowing.
 [[nodiscard]] inline int SaturatingAdd(int a, int b) {
     int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// a * b, saturating at the limits of int instead of overflowing.

@@ -21,10 +21,22 @@ Matrix4x4 Matrix4x4::Scale(Vector3 v) {
 Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
     float x = q.x, y = q.y, z = q.z, w = q.w;
     Matrix4x4 r;
-    r.m = {1 - 2 * (y * y + z * z), 2 * (x * y - w * z),     2 * (x * z + w * y),     0,
-           2 * (x * y + w * z),     1 - 2 * (x * x + z * z), 2 * (y * z - w * x),     0,
-           2 * (x * z - w * y),     2 * (y * z + w * x),     1 - 2 * (x * x + y * y), 0,
-           0,                       0,                       0,                       1};
+    r.m = {1 - 2 * (y * y + z * z),
+           2 * (x * y - w * z),
+           2 * (x * z + w * y),
+           0,
+           2 * (x * y + w * z),
+           1 - 2 * (x * x + z * z),
+           2 * (y * z - w * x),
+           0,
+           2 * (x * z - w * y),
+           2 * (y * z + w * x),
+           1 - 2 * (x * x + y * y),
+           0,
+           0,
+           0,
+           0,
+           1};
     return r;
 }
 
@@ -44,10 +56,22 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
 Matrix4x4 Matrix4x4::Perspective(float fovDegrees, float aspect, float zNear, float zFar) {
     float f = 1.0f / std::tan(fovDegrees * Mathf::Deg2Rad * 0.5f);
     Matrix4x4 r;
-    r.m = {f / aspect, 0, 0, 0,
-           0, f, 0, 0,
-           0, 0, (zFar + zNear) / (zFar - zNear), -2.0f * zFar * zNear / (zFar - zNear),
-           0, 0, 1, 0};
+    r.m = {f / aspect,
+           0,
+           0,
+           0,
+           0,
+           f,
+           0,
+           0,
+           0,
+           0,
+           (zFar + zNear) / (zFar - zNear),
+           -2.0f * zFar * zNear / (zFar - zNear),
+           0,
+           0,
+           1,
+           0};
     return r;
 }
 
@@ -85,7 +109,8 @@ Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
 }
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-    return {At(0, 0) * v.x + At(0, 1) * v.y + At(0, 2) * v.z, At(1, 0) * v.x + At(1, 1) * v.y + At(1, 2) * v.z,
+    return {At(0, 0) * v.x + At(0, 1) * v.y + At(0, 2) * v.z,
+            At(1, 0) * v.x + At(1, 1) * v.y + At(1, 2) * v.z,
             At(2, 0) * v.x + At(2, 1) * v.y + At(2, 2) * v.z};
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+
+#include <array>
 
 namespace Engine {
 
@@ -24,9 +24,9 @@ struct Matrix4x4 {
     [[nodiscard]] float At(int row, int col) const { return m[static_cast<size_t>(row * 4 + col)]; }
 
     [[nodiscard]] Matrix4x4 Inverse() const;
-    [[nodiscard]] Vector3 MultiplyPoint(Vector3 p) const;     ///< With the projective divide.
-    [[nodiscard]] Vector3 MultiplyPoint3x4(Vector3 p) const;  ///< Affine part only.
-    [[nodiscard]] Vector3 MultiplyVector(Vector3 v) const;    ///< Rotation and scale only.
+    [[nodiscard]] Vector3 MultiplyPoint(Vector3 p) const;    ///< With the projective divide.
+    [[nodiscard]] Vector3 MultiplyPoint3x4(Vector3 p) const; ///< Affine part only.
+    [[nodiscard]] Vector3 MultiplyVector(Vector3 v) const;   ///< Rotation and scale only.
     /// The homogeneous product; `w` receives the fourth coordinate.
     [[nodiscard]] Vector3 MultiplyHomogeneous(Vector3 p, float& w) const;
 

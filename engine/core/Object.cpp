@@ -1,9 +1,9 @@
 #include "engine/core/Object.h"
 
-#include <algorithm>
-
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Time.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -14,7 +14,9 @@ uint64_t g_nextInstanceId = 1;
 Object::Object(std::string name)
     : _name(std::move(name)), _handle(ObjectRegistry::Register(this)), _instanceId(g_nextInstanceId++) {}
 
-Object::~Object() { ObjectRegistry::Unregister(_handle); }
+Object::~Object() {
+    ObjectRegistry::Unregister(_handle);
+}
 
 void Object::Destroy(Object* object, float delaySeconds) {
     if (object == nullptr || object->IsDestroyed()) {

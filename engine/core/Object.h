@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "engine/async/CancellationToken.h"
 #include "engine/core/ObjectHandle.h"
+
+#include <memory>
+#include <string>
 
 namespace Engine {
 

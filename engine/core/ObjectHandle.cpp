@@ -22,7 +22,9 @@ Table& TheTable() {
 }
 } // namespace
 
-Object* ObjectHandle::Get() const { return ObjectRegistry::Resolve(*this); }
+Object* ObjectHandle::Get() const {
+    return ObjectRegistry::Resolve(*this);
+}
 
 ObjectHandle ObjectRegistry::Register(Object* object) {
     Table& t = TheTable();
@@ -65,6 +67,8 @@ Object* ObjectRegistry::Resolve(ObjectHandle handle) {
     return slot.generation == handle._generation ? slot.object : nullptr;
 }
 
-size_t ObjectRegistry::LiveCount() { return TheTable().live; }
+size_t ObjectRegistry::LiveCount() {
+    return TheTable().live;
+}
 
 } // namespace Engine

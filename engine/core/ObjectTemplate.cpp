@@ -1,9 +1,9 @@
 #include "engine/core/ObjectTemplate.h"
 
-#include <stdexcept>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+
+#include <stdexcept>
 
 namespace Engine {
 

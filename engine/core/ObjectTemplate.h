@@ -15,7 +15,8 @@ public:
     using Builder = std::function<void(GameObject& root)>;
 
     ObjectTemplate() = default;
-    ObjectTemplate(std::string name, Builder builder) : _name(std::move(name)), _builder(std::move(builder)) {}
+    ObjectTemplate(std::string name, Builder builder)
+        : _name(std::move(name)), _builder(std::move(builder)) {}
 
     [[nodiscard]] const std::string& Name() const { return _name; }
     [[nodiscard]] bool IsSet() const { return static_cast<bool>(_builder); }

@@ -27,7 +27,9 @@ struct Quaternion {
     [[nodiscard]] static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     [[nodiscard]] static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     [[nodiscard]] static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
-    [[nodiscard]] static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    [[nodiscard]] static float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     /// The angle in degrees between two rotations.
     [[nodiscard]] static float Angle(Quaternion a, Quaternion b);
 

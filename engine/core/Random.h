@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+
+#include <cstdint>
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <stdexcept>
-#include <type_traits>
-
 #include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
+
+#include <stdexcept>
+#include <type_traits>
 
 namespace Engine {
 
@@ -25,15 +25,16 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : _ptr(object), _handle(HandleOf(object)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : _ptr(other.Get()), _handle(HandleOf(_ptr)) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : _ptr(other.Get()), _handle(HandleOf(_ptr)) {}
 
     /// The object, or nullptr once it is destroyed.
     [[nodiscard]] T* Get() const { return !_handle.IsNone() && _handle.IsAlive() ? _ptr : nullptr; }
     T* operator->() const {
         T* object = Get();
         if (object == nullptr) {
-            throw MissingReferenceError("The " + TypeName<T>() + " referenced here has been destroyed or was never set");
+            throw MissingReferenceError("The " + TypeName<T>() +
+                                        " referenced here has been destroyed or was never set");
         }
         return object;
     }

@@ -1,12 +1,12 @@
 #include "engine/core/SceneManager.h"
 
-#include <cassert>
-
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+
+#include <cassert>
 
 namespace Engine {
 
@@ -43,7 +43,8 @@ void SceneOperation::Complete(std::string error) {
         try {
             callback(*this);
         } catch (...) {
-            Debug::LogException("scene operation callback for '" + _sceneName + "'", std::current_exception());
+            Debug::LogException("scene operation callback for '" + _sceneName + "'",
+                                std::current_exception());
         }
     }
     auto waiters = std::move(_waiters);
@@ -71,11 +72,17 @@ SceneManager& SceneManager::Get() {
     return *g_current;
 }
 
-bool SceneManager::Exists() { return g_current != nullptr; }
+bool SceneManager::Exists() {
+    return g_current != nullptr;
+}
 
-void SceneManager::Register(std::string name, SceneBuilder builder) { _builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, SceneBuilder builder) {
+    _builders[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(const std::string& name) const { return _builders.count(name) != 0; }
+bool SceneManager::IsRegistered(const std::string& name) const {
+    return _builders.count(name) != 0;
+}
 
 SceneOperationPtr SceneManager::LoadSceneAsync(const std::string& name) {
     auto operation = std::make_shared<SceneOperation>(SceneOperation::Kind::Load, name, Time::FrameCount());
@@ -103,13 +110,14 @@ SceneOperationPtr SceneManager::UnloadSceneAsync(const std::string& name) {
 SceneOperationPtr SceneManager::UnloadSceneAsync(Scene* scene) {
     if (scene != nullptr && scene->_state == Scene::State::Unloading) {
         for (auto& pending : _pending) {
-            if (pending->GetKind() == SceneOperation::Kind::Unload && pending->SceneHandle() == scene->Handle()) {
+            if (pending->GetKind() == SceneOperation::Kind::Unload &&
+                pending->SceneHandle() == scene->Handle()) {
                 return pending;
             }
         }
     }
-    auto operation = std::make_shared<SceneOperation>(SceneOperation::Kind::Unload,
-                                                      scene != nullptr ? scene->Name() : "", Time::FrameCount());
+    auto operation = std::make_shared<SceneOperation>(
+        SceneOperation::Kind::Unload, scene != nullptr ? scene->Name() : "", Time::FrameCount());
     if (scene != nullptr && scene->_state == Scene::State::Loaded && !scene->_persistent) {
         scene->_state = Scene::State::Unloading;
         operation->_sceneHandle = scene->Handle();
@@ -155,7 +163,9 @@ Scene* SceneManager::GetSceneByHandle(int handle) const {
     return nullptr;
 }
 
-Scene* SceneManager::GetActiveScene() const { return _activeScene; }
+Scene* SceneManager::GetActiveScene() const {
+    return _activeScene;
+}
 
 void SceneManager::SetActiveScene(Scene* scene) {
     if (scene != nullptr && scene->IsLoaded() && !scene->_persistent) {
@@ -175,7 +185,8 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
         return;
     }
     if (object->Parent() != nullptr) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root objects: '" + object->Name() + "' has a parent");
+        Debug::LogWarning("DontDestroyOnLoad only works for root objects: '" + object->Name() +
+                          "' has a parent");
         return;
     }
     Scene* from = object->GetScene();

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/core/SceneOperation.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/Event.h"
-#include "engine/core/SceneOperation.h"
 
 namespace Engine {
 

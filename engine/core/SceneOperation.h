@@ -65,6 +65,8 @@ struct SceneOperationAwaiter {
     Scene* await_resume() const { return operation->await_resume(); }
 };
 
-inline SceneOperationAwaiter operator co_await(SceneOperationPtr operation) { return {std::move(operation)}; }
+inline SceneOperationAwaiter operator co_await(SceneOperationPtr operation) {
+    return {std::move(operation)};
+}
 
 } // namespace Engine

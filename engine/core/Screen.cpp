@@ -14,10 +14,18 @@ ScreenState& State() {
 }
 } // namespace
 
-int Screen::Width() { return State().width; }
-int Screen::Height() { return State().height; }
-Rect Screen::SafeArea() { return State().safeArea; }
-float Screen::Dpi() { return 160.0f; }
+int Screen::Width() {
+    return State().width;
+}
+int Screen::Height() {
+    return State().height;
+}
+Rect Screen::SafeArea() {
+    return State().safeArea;
+}
+float Screen::Dpi() {
+    return 160.0f;
+}
 
 void Screen::SetSize(int width, int height) {
     State().width = width;
@@ -25,7 +33,11 @@ void Screen::SetSize(int width, int height) {
     State().safeArea = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
-void Screen::Reset() { State() = ScreenState{}; }
+void Screen::SetSafeArea(Rect area) {
+    State().safeArea = area;
+}
+void Screen::Reset() {
+    State() = ScreenState{};
+}
 
 } // namespace Engine

@@ -32,26 +32,56 @@ float Time::DeltaTime() {
     const Clock& c = TheClock();
     return c.inFixedStep ? c.fixedDeltaTime : c.deltaTime;
 }
-float Time::UnscaledDeltaTime() { return TheClock().unscaledDeltaTime; }
+float Time::UnscaledDeltaTime() {
+    return TheClock().unscaledDeltaTime;
+}
 float Time::CurrentTime() {
     const Clock& c = TheClock();
     return static_cast<float>(c.inFixedStep ? c.fixedTime : c.gameTime);
 }
-double Time::CurrentTimePrecise() { return TheClock().gameTime; }
-float Time::UnscaledTime() { return static_cast<float>(TheClock().unscaledTime); }
-double Time::RealtimeSinceStartup() { return TheClock().realTime; }
-float Time::FixedDeltaTime() { return TheClock().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float seconds) { TheClock().fixedDeltaTime = std::max(seconds, 0.0001f); }
-float Time::FixedTime() { return static_cast<float>(TheClock().fixedTime); }
-float Time::TimeScale() { return TheClock().timeScale; }
-void Time::SetTimeScale(float scale) { TheClock().timeScale = std::max(scale, 0.0f); }
-float Time::MaximumDeltaTime() { return TheClock().maximumDeltaTime; }
-int Time::FrameCount() { return TheClock().frameCount; }
-int Time::CaptureFramerate() { return TheClock().captureFramerate; }
-void Time::SetCaptureFramerate(int framesPerSecond) { TheClock().captureFramerate = std::max(framesPerSecond, 0); }
-bool Time::InFixedTimeStep() { return TheClock().inFixedStep; }
+double Time::CurrentTimePrecise() {
+    return TheClock().gameTime;
+}
+float Time::UnscaledTime() {
+    return static_cast<float>(TheClock().unscaledTime);
+}
+double Time::RealtimeSinceStartup() {
+    return TheClock().realTime;
+}
+float Time::FixedDeltaTime() {
+    return TheClock().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    TheClock().fixedDeltaTime = std::max(seconds, 0.0001f);
+}
+float Time::FixedTime() {
+    return static_cast<float>(TheClock().fixedTime);
+}
+float Time::TimeScale() {
+    return TheClock().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    TheClock().timeScale = std::max(scale, 0.0f);
+}
+float Time::MaximumDeltaTime() {
+    return TheClock().maximumDeltaTime;
+}
+int Time::FrameCount() {
+    return TheClock().frameCount;
+}
+int Time::CaptureFramerate() {
+    return TheClock().captureFramerate;
+}
+void Time::SetCaptureFramerate(int framesPerSecond) {
+    TheClock().captureFramerate = std::max(framesPerSecond, 0);
+}
+bool Time::InFixedTimeStep() {
+    return TheClock().inFixedStep;
+}
 
-void Time::Reset() { TheClock() = Clock{}; }
+void Time::Reset() {
+    TheClock() = Clock{};
+}
 
 void Time::BeginFrame(double realDeltaSeconds) {
     Clock& c = TheClock();
@@ -84,6 +114,8 @@ void Time::BeginFixedStep() {
     c.inFixedStep = true;
 }
 
-void Time::EndFixedStep() { TheClock().inFixedStep = false; }
+void Time::EndFixedStep() {
+    TheClock().inFixedStep = false;
+}
 
 } // namespace Engine

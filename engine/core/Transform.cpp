@@ -54,7 +54,9 @@ Vector3 Transform::LossyScale() const {
     return parent != nullptr ? Vector3::Scale(parent->LossyScale(), _localScale) : _localScale;
 }
 
-Vector3 Transform::TransformPoint(Vector3 localPoint) const { return LocalToWorldMatrix().MultiplyPoint3x4(localPoint); }
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    return LocalToWorldMatrix().MultiplyPoint3x4(localPoint);
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     return WorldToLocalMatrix().MultiplyPoint3x4(worldPoint);
@@ -145,7 +147,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     self->RefreshActiveInHierarchy();
 }
 
-int Transform::ChildCount() const { return static_cast<int>(GetGameObject()->_children.size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(GetGameObject()->_children.size());
+}
 
 Transform* Transform::GetChild(int index) const {
     auto& children = GetGameObject()->_children;
@@ -185,7 +189,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1);
+}
 
 Transform* Transform::Root() const {
     const Transform* t = this;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+
+#include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -41,7 +41,9 @@ public:
     [[nodiscard]] Vector3 TransformPoint(Vector3 localPoint) const;
     [[nodiscard]] Vector3 InverseTransformPoint(Vector3 worldPoint) const;
     /// Rotation only.
-    [[nodiscard]] Vector3 TransformDirection(Vector3 localDirection) const { return Rotation() * localDirection; }
+    [[nodiscard]] Vector3 TransformDirection(Vector3 localDirection) const {
+        return Rotation() * localDirection;
+    }
     [[nodiscard]] Vector3 InverseTransformDirection(Vector3 worldDirection) const {
         return Quaternion::Inverse(Rotation()) * worldDirection;
     }

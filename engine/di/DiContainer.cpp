@@ -1,10 +1,10 @@
 #include "engine/di/DiContainer.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/ObjectTemplate.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -34,14 +34,18 @@ DiContainer::~DiContainer() {
     }
 }
 
-DiContainer& DiContainer::Application() { return *ApplicationSlot(); }
+DiContainer& DiContainer::Application() {
+    return *ApplicationSlot();
+}
 
 void DiContainer::ResetApplication() {
     ApplicationSlot().reset();
     ApplicationSlot() = std::make_unique<DiContainer>();
 }
 
-ObjectHandle DiContainer::HandleFromObject(const Object* object) { return object->Handle(); }
+ObjectHandle DiContainer::HandleFromObject(const Object* object) {
+    return object->Handle();
+}
 
 DiContainer::Binding& DiContainer::AddBinding(std::type_index type, std::string typeName, std::string id) {
     Key key{type, id};
@@ -57,7 +61,9 @@ DiContainer::Binding& DiContainer::AddBinding(std::type_index type, std::string 
     return ref;
 }
 
-bool DiContainer::RemoveBinding(const Key& key) { return _bindings.erase(key) != 0; }
+bool DiContainer::RemoveBinding(const Key& key) {
+    return _bindings.erase(key) != 0;
+}
 
 std::shared_ptr<void> DiContainer::ResolveErased(const Key& key, const std::string& typeName) {
     for (DiContainer* container = this; container != nullptr; container = container->_parent) {
@@ -72,12 +78,14 @@ std::shared_ptr<void> DiContainer::ResolveErased(const Key& key, const std::stri
 std::shared_ptr<void> DiContainer::Produce(Binding& binding) {
     if (binding.instance) {
         if (!binding.engineObject.IsNone() && !binding.engineObject.IsAlive()) {
-            throw DiError("The object bound as " + Describe(binding.typeName, binding.id) + " has been destroyed");
+            throw DiError("The object bound as " + Describe(binding.typeName, binding.id) +
+                          " has been destroyed");
         }
         return binding.instance;
     }
     if (!binding.factory) {
-        throw DiError("Binding of " + Describe(binding.typeName, binding.id) + " has no instance and no factory");
+        throw DiError("Binding of " + Describe(binding.typeName, binding.id) +
+                      " has no instance and no factory");
     }
     if (binding.resolving) {
         throw DiError("Circular dependency while making " + Describe(binding.typeName, binding.id));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/ObjectHandle.h"
+#include "engine/core/TypeName.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -7,9 +10,6 @@
 #include <string>
 #include <typeindex>
 #include <vector>
-
-#include "engine/core/ObjectHandle.h"
-#include "engine/core/TypeName.h"
 
 namespace Engine {
 
@@ -104,7 +104,9 @@ public:
     BindingBuilder<T> Bind(std::string id = {}) {
         Binding& binding = AddBinding(std::type_index(typeid(T)), TypeName<T>(), std::move(id));
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-            binding.factory = [](DiContainer&) { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+            binding.factory = [](DiContainer&) {
+                return std::static_pointer_cast<void>(std::make_shared<T>());
+            };
         }
         return BindingBuilder<T>(&binding);
     }

@@ -25,7 +25,9 @@ void SceneContext::Install() {
     container.ResolveNonLazy();
 }
 
-void SceneContext::OnDestroy() { _container.reset(); }
+void SceneContext::OnDestroy() {
+    _container.reset();
+}
 
 SceneContext* SceneContext::Find(const Scene& scene) {
     for (GameObject* root : scene.GetRootGameObjects()) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/di/DiContainer.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/di/DiContainer.h"
 
 namespace Engine {
 

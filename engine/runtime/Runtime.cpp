@@ -1,7 +1,5 @@
 #include "engine/runtime/Runtime.h"
 
-#include <cassert>
-
 #include "engine/async/Task.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
@@ -10,6 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/di/SceneContext.h"
+
+#include <cassert>
 
 namespace Engine {
 
@@ -49,7 +49,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-bool Runtime::Exists() { return g_current != nullptr; }
+bool Runtime::Exists() {
+    return g_current != nullptr;
+}
 
 void Runtime::EnterPhase(FramePhase phase) {
     if (_phaseObserver) {
@@ -57,7 +59,9 @@ void Runtime::EnterPhase(FramePhase phase) {
     }
 }
 
-void Runtime::Tick() { Tick(_options.headlessFrameSeconds); }
+void Runtime::Tick() {
+    Tick(_options.headlessFrameSeconds);
+}
 
 void Runtime::Tick(double realDeltaSeconds) {
     Time::BeginFrame(realDeltaSeconds);

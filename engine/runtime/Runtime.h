@@ -1,21 +1,21 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "engine/async/Scheduler.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
+
+#include <functional>
+#include <memory>
 
 namespace Engine {
 
 /// The phases of one frame, in the order Tick runs them.
 enum class FramePhase {
-    Input,      ///< input events, UI raycasts and clicks
-    Start,      ///< Start of components that have not started
-    FixedStep,  ///< each fixed step: FixedUpdate, then physics and its callbacks
+    Input,     ///< input events, UI raycasts and clicks
+    Start,     ///< Start of components that have not started
+    FixedStep, ///< each fixed step: FixedUpdate, then physics and its callbacks
     Update,
-    Async,      ///< coroutines whose wait is over
+    Async, ///< coroutines whose wait is over
     Tweens,
     LateUpdate, ///< LateUpdate, then the UI layout pass
     Scenes,     ///< finished scene loads and unloads, with their continuations

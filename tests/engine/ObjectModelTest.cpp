@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "support/EngineTest.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 using namespace Engine;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "engine/core/Debug.h"
 #include "engine/di/DiContainer.h"
 #include "engine/runtime/Runtime.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
 
 namespace Orvelle::Testing {
 

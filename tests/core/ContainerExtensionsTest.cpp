@@ -17,7 +17,7 @@ struct IGauge {
     virtual ~IGauge() = default;
 };
 
-/// A panel part published for other scenes.
+/// A piece of a fight panel that other scenes read.
 class ClickArea : public Component, public ITapArea, public IGauge {};
 class ImpactScale : public Component {};
 

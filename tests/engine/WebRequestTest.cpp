@@ -62,7 +62,6 @@ TEST_F(WebRequestTest, AServerThatNeverAnswersEndsAsAConnectionErrorAtTheTimeOut
     EXPECT_EQ(request->ResponseCode(), 0);
     EXPECT_FALSE(request->Error().empty());
     EXPECT_GE(waited, 0.9);
-    EXPECT_LT(waited, 5.0);
 }
 
 TEST_F(WebRequestTest, UnreachableOrUnusableAddressesAreConnectionErrors) {

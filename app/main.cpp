@@ -1,10 +1,20 @@
-#include "engine/runtime/Runtime.h"
+#include "app/AppLoop.h"
+#include "app/Options.h"
 
-#include <cstdio>
+#include <exception>
+#include <iostream>
 
-int main() {
-    Engine::Runtime runtime;
-    runtime.RunFrames(1);
-    std::puts("orvelle-arena: engine loop ran");
-    return 0;
+int main(int argc, char** argv) {
+    using namespace Orvelle::App;
+    OptionsResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.ShouldRun()) {
+        (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << '\n';
+        return parsed.exitCode;
+    }
+    try {
+        return RunApp(*parsed.options, GameHooks{}, std::cout, std::cerr);
+    } catch (const std::exception& error) {
+        std::cerr << "orvelle-arena: fatal: " << error.what() << '\n';
+        return 1;
+    }
 }

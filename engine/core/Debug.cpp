@@ -11,6 +11,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     bool enabled = true;
+    bool forcedOn = false;
     std::optional<bool> debugOverride;
     int nextSinkId = 1;
     std::vector<std::pair<int, Debug::Sink>> sinks;
@@ -51,7 +52,17 @@ void Debug::SetLogEnabled(bool enabled) {
 
 bool Debug::LogEnabled() {
     std::lock_guard lock(State().mutex);
-    return State().enabled;
+    return State().enabled || State().forcedOn;
+}
+
+void Debug::SetLogForcedOn(bool forced) {
+    std::lock_guard lock(State().mutex);
+    State().forcedOn = forced;
+}
+
+bool Debug::LogForcedOn() {
+    std::lock_guard lock(State().mutex);
+    return State().forcedOn;
 }
 
 bool Debug::IsDebugBuild() {
@@ -96,7 +107,7 @@ void Debug::Write(LogType type, std::string_view message) {
     {
         std::lock_guard lock(State().mutex);
         sinks = State().sinks;
-        enabled = State().enabled;
+        enabled = State().enabled || State().forcedOn;
     }
     if (enabled) {
         static constexpr const char* prefixes[] = {"", "warning: ", "error: "};

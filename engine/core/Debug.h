@@ -24,7 +24,11 @@ public:
 
     /// The global switch of console output.
     static void SetLogEnabled(bool enabled);
+    /// True while lines reach the console: the switch is on, or the log is forced on.
     [[nodiscard]] static bool LogEnabled();
+    /// Keeps console output on whatever the switch says (the app's --log); start-up may consult it.
+    static void SetLogForcedOn(bool forced);
+    [[nodiscard]] static bool LogForcedOn();
 
     /// True in builds made with debugging on.
     [[nodiscard]] static bool IsDebugBuild();

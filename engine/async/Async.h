@@ -9,6 +9,9 @@
 
 /// Awaitable waits on the main loop. Each takes an optional token; a cancelled wait throws
 /// OperationCanceled from its co_await.
+///
+/// Compiler workaround: g++ 12 destroys the captures of a lambda written inside a co_await
+/// expression twice. Name such a lambda first (`auto ready = [p] {...}; co_await WaitUntil(ready);`).
 namespace Engine::Async {
 
 namespace detail {

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/di/SceneContext.h"
+#include "engine/storage/BackgroundFileWriter.h"
 
 #include <cassert>
 
@@ -38,6 +39,8 @@ Runtime::~Runtime() {
     // still suspended are freed last.
     _scheduler.Clear();
     _scenes.DestroyAll();
+    // Background writes post their completions here; let them land before the loop goes away.
+    BackgroundFileWriter::OnMainLoopEnding();
     _scheduler.Clear();
     detail::TaskFrames::DestroyAll();
     _lifecycle.FreeDestroyed();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+enum class ReadStatus {
+    Ok,
+    Missing,   ///< no file at that path
+    Unreadable ///< something is there but could not be read (a folder, an I/O error, no permission)
+};
+
+/// The outcome of reading a whole text file.
+struct TextFile {
+    ReadStatus status = ReadStatus::Missing;
+    std::string text;  ///< the content as UTF-8, without a leading byte-order mark
+    std::string error; ///< why it could not be read, when Unreadable
+
+    [[nodiscard]] bool Ok() const { return status == ReadStatus::Ok; }
+};
+
+/// Whole-file operations for saves and settings. Failures throw FileError unless stated otherwise.
+class Files {
+public:
+    /// Reads a whole file; never throws.
+    [[nodiscard]] static TextFile ReadText(const std::filesystem::path& path);
+
+    /// Replaces the file with `text`: writes a temporary file in the same folder, flushes it to the
+    /// disk and renames it over the target. A reader sees the old file or the new one, whole; on any
+    /// failure the old file is left as it was and the temporary file is removed. The folder must exist.
+    static void WriteAtomic(const std::filesystem::path& path, std::string_view text);
+
+    /// Moves a file that could not be used aside as "<name>.corrupt-<UTC date-time>" in its folder,
+    /// adding "-2", "-3"... rather than replace an earlier one. Returns the new path.
+    static std::filesystem::path QuarantineCorrupt(const std::filesystem::path& path);
+
+    /// Creates the folder and any missing parents; nothing happens when it exists.
+    static void CreateDirectories(const std::filesystem::path& path);
+    /// Deletes one file; false when there was none.
+    static bool DeleteFile(const std::filesystem::path& path);
+    /// Deletes a folder with everything in it; false when there was none.
+    static bool DeleteTree(const std::filesystem::path& path);
+
+    [[nodiscard]] static bool IsFile(const std::filesystem::path& path);
+    [[nodiscard]] static bool IsDirectory(const std::filesystem::path& path);
+};
+
+} // namespace Engine

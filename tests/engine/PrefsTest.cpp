@@ -1,0 +1,131 @@
+#include "engine/storage/Prefs.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using Orvelle::Testing::TempDir;
+
+namespace {
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _savedPath = Application::PersistentDataPath();
+        Application::SetPersistentDataPath(dir.Path());
+        Prefs::Reset();
+    }
+    void TearDown() override {
+        Prefs::Reset();
+        Application::SetPersistentDataPath(_savedPath);
+    }
+
+    std::filesystem::path File() const { return dir / "prefs.json"; }
+    std::vector<std::string> Quarantined() const {
+        std::vector<std::string> names;
+        for (const auto& name : TempDir::List(dir.Path())) {
+            if (name.starts_with("prefs.json.corrupt-")) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+
+    TempDir dir;
+    LogCapture log;
+
+private:
+    std::filesystem::path _savedPath;
+};
+
+} // namespace
+
+TEST_F(PrefsTest, ChangesStayInMemoryUntilSaved) {
+    EXPECT_FALSE(Prefs::Has("Setting_Sound"));
+    EXPECT_EQ(Prefs::GetString("Setting_Sound", "none"), "none");
+    Prefs::SetString("Setting_Sound", "true");
+    Prefs::SetString("Level", "5");
+    Prefs::SetString("Gone", "x");
+    Prefs::Delete("Gone");
+    EXPECT_TRUE(Prefs::Has("Setting_Sound"));
+    EXPECT_EQ(Prefs::GetString("Level"), "5");
+    EXPECT_FALSE(std::filesystem::exists(File()));
+
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(TempDir::Read(File()), "{\n  \"Level\": \"5\",\n  \"Setting_Sound\": \"true\"\n}");
+
+    Prefs::Reset();
+    EXPECT_EQ(Prefs::GetString("Setting_Sound"), "true");
+    EXPECT_FALSE(Prefs::Has("Gone"));
+}
+
+TEST_F(PrefsTest, ReloadDropsUnsavedChanges) {
+    Prefs::SetString("Level", "1");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetString("Level", "2");
+    Prefs::SetString("Extra", "x");
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetString("Level"), "1");
+    EXPECT_FALSE(Prefs::Has("Extra"));
+}
+
+TEST_F(PrefsTest, SavingWithoutChangesWritesNothing) {
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    TempDir::Write(File(), R"({"Level": "3"})");
+    Prefs::Reload();
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(TempDir::Read(File()), R"({"Level": "3"})");
+}
+
+TEST_F(PrefsTest, AnUnusableFileIsSetAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"truncated", R"({"Level": "3", "Sou)"},
+        {"not an object", R"(["Level", "3"])"},
+        {"a value that is not text", R"({"Level": 3})"},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir::Write(File(), c.content);
+        Prefs::Reset();
+        log.Clear();
+
+        EXPECT_FALSE(Prefs::Has("Level"));
+        EXPECT_TRUE(log.Contains("Prefs file '" + File().string() + "' could not be used", LogType::Warning));
+        ASSERT_EQ(Quarantined().size(), 1u);
+        EXPECT_EQ(TempDir::Read(dir / Quarantined()[0]), c.content);
+        EXPECT_FALSE(std::filesystem::exists(File()));
+
+        Prefs::SetString("Level", "4");
+        ASSERT_TRUE(Prefs::Save());
+        EXPECT_EQ(TempDir::Read(dir / Quarantined()[0]), c.content);
+        std::filesystem::remove(dir / Quarantined()[0]);
+    }
+}
+
+TEST_F(PrefsTest, AFolderInThePlaceOfTheFileIsSetAside) {
+    std::filesystem::create_directories(File());
+    EXPECT_FALSE(Prefs::Has("Level"));
+    EXPECT_EQ(Quarantined().size(), 1u);
+    Prefs::SetString("Level", "1");
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(std::filesystem::is_regular_file(File()));
+}
+
+TEST_F(PrefsTest, AFailedSaveKeepsTheChangesAndSaysSo) {
+    TempDir::Write(dir / "blocker", "a file where the data folder should be");
+    Application::SetPersistentDataPath(dir / "blocker" / "data");
+    Prefs::Reset();
+    Prefs::SetString("Level", "9");
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_TRUE(log.Contains("Prefs not saved", LogType::Error));
+    EXPECT_EQ(Prefs::GetString("Level"), "9");
+}

@@ -266,7 +266,7 @@ void Animation::Sample() {
         }
         if (!state->_bound ||
             std::any_of(state->_bindings.begin(), state->_bindings.end(),
-                        [](const AnimationState::Binding& b) { return !b.object.IsAlive(); })) {
+                        [](const AnimationState::Binding& b) { return !b.writer->OwnerAlive(); })) {
             Bind(*state);
         }
         const float time = static_cast<float>(state->SampleTime());

@@ -20,7 +20,7 @@ struct Entry {
 // angles it last wrote, as long as nothing else turned the object since.
 class LocalEulerProperty final : public AnimatedProperty {
 public:
-    explicit LocalEulerProperty(Transform* transform) : _transform(transform) {}
+    explicit LocalEulerProperty(Transform* transform) : AnimatedProperty(transform), _transform(transform) {}
 
     float Read(int channel) const override {
         return detail::AnimationChannels<Vector3>::Get(Current(), channel);

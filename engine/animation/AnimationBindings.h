@@ -76,7 +76,7 @@ class MemberProperty final : public AnimatedProperty {
 public:
     MemberProperty(TComponent* component, TValue (TComponent::*getter)() const,
                    void (TComponent::*setter)(TValue))
-        : _component(component), _getter(getter), _setter(setter) {}
+        : AnimatedProperty(component), _component(component), _getter(getter), _setter(setter) {}
 
     float Read(int channel) const override {
         return AnimationChannels<TValue>::Get((_component->*_getter)(), channel);

@@ -1,7 +1,6 @@
 #include "engine/tween/TransformTweens.h"
 
 #include "engine/tween/Tweens.h"
-#include "engine/tween/detail/PunchTween.h"
 #include "engine/tween/detail/TweenControl.h"
 #include "engine/tween/detail/TweenNode.h"
 
@@ -272,19 +271,41 @@ Tween LocalRotate(Transform* transform, Vector3 endDegrees, float duration, Rota
               Quaternion::Euler(endDegrees), duration);
 }
 
+Tween Rotate(Transform* transform, Vector3 startDegrees, Vector3 endDegrees, float duration,
+             RotateMode mode) {
+    if (mode == RotateMode::Beyond360) {
+        return To(transform, &Transform::EulerAngles, &Transform::SetEulerAngles, endDegrees, duration)
+            .From(startDegrees);
+    }
+    return To(transform, &Transform::Rotation, &Transform::SetRotation, Quaternion::Euler(endDegrees),
+              duration)
+        .From(Quaternion::Euler(startDegrees));
+}
+
+Tween LocalRotate(Transform* transform, Vector3 startDegrees, Vector3 endDegrees, float duration,
+                  RotateMode mode) {
+    if (mode == RotateMode::Beyond360) {
+        return To(transform, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles, endDegrees,
+                  duration)
+            .From(startDegrees);
+    }
+    return To(transform, &Transform::LocalRotation, &Transform::SetLocalRotation,
+              Quaternion::Euler(endDegrees), duration)
+        .From(Quaternion::Euler(startDegrees));
+}
+
 Tween PunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return AddNode<Engine::detail::PunchTween<Vector3>>(
+    return Punch(
         t, [t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, punch, duration, vibrato,
         elasticity);
 }
 
 Tween PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return AddNode<Engine::detail::PunchTween<Vector3>>(t, LocalPosition(t), SetLocalPosition(t), punch,
-                                                        duration, vibrato, elasticity);
+    return Punch(t, LocalPosition(t), SetLocalPosition(t), punch, duration, vibrato, elasticity);
 }
 
 Tween PunchRotation(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return AddNode<Engine::detail::PunchTween<Vector3>>(
+    return Punch(
         t, [t] { return t->LocalEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); }, punch,
         duration, vibrato, elasticity);
 }

@@ -41,6 +41,11 @@ Tween Rotate(Transform* transform, Vector3 endDegrees, float duration,
 /// Local rotation to the Euler angles `endDegrees`.
 Tween LocalRotate(Transform* transform, Vector3 endDegrees, float duration,
                   RotateMode mode = RotateMode::Shortest);
+/// Rotations from the Euler angles `startDegrees` (shown at once) to `endDegrees`. Read back from the
+/// transform, angles come out in 0..360, so a turn from -90 to 90 needs its start given here.
+Tween Rotate(Transform* transform, Vector3 startDegrees, Vector3 endDegrees, float duration, RotateMode mode);
+Tween LocalRotate(Transform* transform, Vector3 startDegrees, Vector3 endDegrees, float duration,
+                  RotateMode mode);
 
 /// Pushes the local scale by `punch` and springs back to where it was: `vibrato` swings, the ones
 /// back past the start scaled by `elasticity` (0..1). Linear unless eased otherwise.

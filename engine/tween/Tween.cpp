@@ -44,8 +44,8 @@ void TweenControl::SetRelative(uint64_t id, bool relative) {
 }
 
 void TweenControl::From(uint64_t id, bool relative) {
-    if (TweenNode* node = FindRoot(id); node != nullptr && !node->startedUp) {
-        Guarded(*node, [&] { node->SwapToFrom(relative); });
+    if (TweenNode* node = Find(id); node != nullptr && !node->startedUp) {
+        Guarded(node->Root(), [&] { node->SwapToFrom(relative); });
     }
 }
 

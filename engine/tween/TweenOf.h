@@ -20,7 +20,7 @@ public:
     /// Starts from `from` instead of the current value, and shows it now; when `relative`, `from` is
     /// a change from the current value. Set before the tween first moves.
     TweenOf& From(T from, bool relative = false) {
-        if (auto* node = dynamic_cast<detail::ValueTween<T>*>(detail::TweenControl::FindRoot(this->_id))) {
+        if (auto* node = dynamic_cast<detail::ValueTween<T>*>(detail::TweenControl::Find(this->_id))) {
             node->SetFrom(from, relative);
         }
         return *this;

@@ -4,6 +4,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenOf.h"
+#include "engine/tween/detail/PunchTween.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,22 @@ TweenOf<T> To(TObject* target, T (TObject::*getter)() const, void (TObject::*set
     return Engine::detail::MakeValueTween<T>(
         target, [target, getter] { return (target->*getter)(); },
         [target, setter](T value) { (target->*setter)(value); }, end, duration);
+}
+
+/// Pushes the value of `target` that `getter` reads by `punch` and lets it spring back to where it
+/// was: `vibrato` swings, those back past the start scaled by `elasticity` (0..1). Linear unless
+/// eased otherwise. T is float, Vector2, Vector3 or Color.
+template <class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter&>>>
+Tween Punch(const Object* target, Getter getter, Setter setter, std::type_identity_t<T> punch, float duration,
+            int vibrato = 10, float elasticity = 1.0f) {
+    auto node = std::make_unique<Engine::detail::PunchTween<T>>(Engine::detail::TweenControl::NextId(),
+                                                                std::move(getter), std::move(setter), punch,
+                                                                duration, vibrato, elasticity);
+    if (target != nullptr) {
+        node->bound = true;
+        node->target = target->Handle();
+    }
+    return Tween::FromId(Engine::detail::TweenControl::Add(std::move(node)));
 }
 
 /// Tweens a number from `from` to `to`, handing each value to `onValue`.

@@ -259,6 +259,10 @@ TEST_F(AnimationTest, RegisteredPropertiesOfOtherComponentsCanBeAnimated) {
     animation->Play("Pulse");
     Tick(15);
     EXPECT_NEAR(glow->Amount(), 1.0f, 1e-3f);
+    // The component can go while its object stays.
+    Object::Destroy(glow);
+    Tick(5);
+    EXPECT_TRUE(animation->IsPlaying("Pulse"));
 
     // On an object without the component, the track finds nothing to take it.
     GameObject* plain = GameObject::Create("Plain");

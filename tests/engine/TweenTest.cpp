@@ -443,6 +443,25 @@ TEST_F(TweenTest, RotationTakesTheShortWayOrTurnsBeyondAFullCircle) {
     ExpectSameRotation(longWay->LocalRotation(), Quaternion::Identity());
 }
 
+TEST_F(TweenTest, RotationFromAGivenStartTurnsThroughTheGivenAngles) {
+    Transform* t = MakeObject();
+    Tweens::LocalRotate(t, {0, 0, -90}, {0, 0, 90}, 1.0f, Tweens::RotateMode::Beyond360)
+        .SetEase(Ease::Linear);
+    ExpectSameRotation(t->LocalRotation(), Quaternion::Euler(0, 0, -90));
+    Tick(Frames(0.25f));
+    ExpectSameRotation(t->LocalRotation(), Quaternion::Euler(0, 0, -45));
+    Tick(Frames(0.5f));
+    ExpectSameRotation(t->LocalRotation(), Quaternion::Euler(0, 0, 45));
+
+    // Each half turn carries on from where the last one ended.
+    Transform* spinner = MakeObject("Spinner");
+    Tweens::LocalRotate(spinner, {0, 0, 0}, {0, 0, 180}, 1.0f, Tweens::RotateMode::Beyond360)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Incremental);
+    Tick(Frames(1.5f));
+    ExpectSameRotation(spinner->LocalRotation(), Quaternion::Euler(0, 0, 270));
+}
+
 TEST_F(TweenTest, PunchScaleSwingsAndComesBackToWhereItWas) {
     Transform* t = MakeObject();
     t->SetLocalScale({2, 2, 2});

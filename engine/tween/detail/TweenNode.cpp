@@ -14,7 +14,7 @@ namespace {
 constexpr double MinLoopDuration = 1e-6;
 } // namespace
 
-float EaseSpec::Evaluate(float t) const {
+float EaseSetting::Evaluate(float t) const {
     if (curve) {
         return curve->Evaluate(t);
     }

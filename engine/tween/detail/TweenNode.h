@@ -21,7 +21,7 @@ enum class TweenMove { Play, Jump };
 inline constexpr double TweenTimeEpsilon = 1e-5;
 
 /// A named ease or a curve.
-struct EaseSpec {
+struct EaseSetting {
     Ease ease = Ease::OutQuad;
     float overshootOrAmplitude = Eases::DefaultOvershoot;
     float period = 0.0f;
@@ -57,7 +57,7 @@ public:
     double delay = 0.0;
     int loops = 1; ///< -1 loops for ever
     LoopType loopType = LoopType::Restart;
-    EaseSpec ease;
+    EaseSetting ease;
     TimeKind clock = TimeKind::Game;
     bool autoKill = true;
     bool relative = false;

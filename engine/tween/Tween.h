@@ -28,7 +28,8 @@ class BasicTween {
 public:
     [[nodiscard]] uint64_t Id() const { return _id; }
 
-    /// Alive: not killed, not finished, target not destroyed.
+    /// Not killed: completing kills unless auto-kill is off; a destroyed target is noticed (and the
+    /// tween killed) at the next tween pass.
     [[nodiscard]] bool IsActive() const { return detail::TweenControl::IsActive(_id); }
     /// Alive and moving (waiting out its delay counts); inside a sequence, the sequence's state.
     [[nodiscard]] bool IsPlaying() const { return detail::TweenControl::IsPlaying(_id); }

@@ -90,6 +90,7 @@ void Runtime::Tick(double realDeltaSeconds) {
     _scheduler.RunDue();
 
     EnterPhase(FramePhase::Tweens);
+    _tweens.Update();
 
     EnterPhase(FramePhase::LateUpdate);
     _lifecycle.RunLateUpdates();

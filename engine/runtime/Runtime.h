@@ -3,6 +3,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tween/TweenManager.h"
 
 #include <functional>
 #include <memory>
@@ -61,6 +62,7 @@ public:
     [[nodiscard]] SceneManager& Scenes() { return _scenes; }
     [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
     [[nodiscard]] Lifecycle& GetLifecycle() { return _lifecycle; }
+    [[nodiscard]] TweenManager& GetTweenManager() { return _tweens; }
     [[nodiscard]] const RuntimeOptions& Options() const { return _options; }
 
 private:
@@ -74,6 +76,7 @@ private:
     SceneManager _scenes;
     std::function<void(FramePhase)> _phaseObserver;
     bool _quitNotified = false;
+    TweenManager _tweens;
 };
 
 } // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/di/SceneContext.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -30,6 +31,7 @@ Runtime::Runtime(RuntimeOptions options) : _options(options) {
     g_current = this;
     Time::Reset();
     Input::Reset();
+    UiSystem::Reset();
     InstallSceneInjection(_scenes);
 }
 
@@ -65,6 +67,7 @@ void Runtime::Tick(double realDeltaSeconds) {
 
     EnterPhase(FramePhase::Input);
     Input::BeginFrame();
+    UiSystem::ProcessInput();
 
     EnterPhase(FramePhase::Start);
     _lifecycle.RunStarts();
@@ -86,6 +89,7 @@ void Runtime::Tick(double realDeltaSeconds) {
 
     EnterPhase(FramePhase::LateUpdate);
     _lifecycle.RunLateUpdates();
+    UiSystem::RunLayoutPass();
 
     EnterPhase(FramePhase::Scenes);
     _scenes.CompleteOperations(frame);

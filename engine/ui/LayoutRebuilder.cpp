@@ -38,9 +38,16 @@ void Run(std::vector<Entry>& entries) {
         return a.controller.fitter != nullptr && b.controller.fitter == nullptr;
     });
     for (int axis = 0; axis < 2; ++axis) {
+        // Bottom-up, a fitter also sizes its object as soon as its own content is known, so a parent
+        // group that reads its children's sizes sees the fitted size in this same pass.
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-            if (it->controller.group != nullptr && it->controller.component->IsActiveAndEnabled()) {
+            if (!it->controller.component->IsActiveAndEnabled()) {
+                continue;
+            }
+            if (it->controller.group != nullptr) {
                 it->controller.group->CalculateLayoutInput(axis);
+            } else {
+                it->controller.fitter->SetLayout(axis);
             }
         }
         for (Entry& entry : entries) {

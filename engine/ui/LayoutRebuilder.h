@@ -8,8 +8,9 @@ class Component;
 class RectTransform;
 
 /// The layout pass: every enabled layout group and content size fitter on an active object, each
-/// frame after LateUpdate. Horizontal first, then vertical; per axis, inputs bottom-up, then
-/// placement top-down, a fitter before the group on the same object.
+/// frame after LateUpdate. Horizontal first, then vertical; per axis, inputs bottom-up (a fitter
+/// sizing its object right after that object's group is measured), then placement top-down (a
+/// fitter again before the group on the same object), so nested fitted groups settle in one pass.
 class LayoutRebuilder {
 public:
     static void RunLayoutPass();

@@ -116,6 +116,9 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnDisable() {
+    if (PointerDispatcher::SelectedObject() == GetGameObject()) {
+        PointerDispatcher::SetSelectedObject(nullptr);
+    }
     _pointerDown = false;
     _pointerInside = false;
     _hasSelection = false;

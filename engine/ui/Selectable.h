@@ -13,7 +13,8 @@ namespace Engine {
 /// The state is, in priority order: disabled (not interactable, or a canvas group above forbids
 /// interaction), pressed (the pointer is down on it and over it), selected (the last selectable
 /// pressed), highlighted (the pointer is over it), normal. Each change of state calls
-/// DoStateTransition; the colour-tint transition tints the target graphic at once.
+/// DoStateTransition; the colour-tint transition tints the target graphic at once. Disabling a
+/// selectable clears its state and, when it is the selected object, the selection.
 ///
 /// Subclasses that override OnEnable or OnDisable call these versions too.
 class Selectable : public Component,

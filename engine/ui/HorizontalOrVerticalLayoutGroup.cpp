@@ -29,14 +29,23 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, in
     return sizes;
 }
 
+void HorizontalOrVerticalLayoutGroup::Measure(int axis) {
+    _children = LayoutChildren();
+    _childSizes.clear();
+    for (RectTransform* child : _children) {
+        _childSizes.push_back(ChildSizes(child, axis));
+    }
+    _measuredAxis = axis;
+}
+
 void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis) {
     RectOffset padding = Padding();
     float combinedPadding = axis == 0 ? padding.Horizontal() : padding.Vertical();
     bool across = _vertical != (axis == 1);
     LayoutSizes total{combinedPadding, combinedPadding, 0.0f};
-    auto children = LayoutChildren();
-    for (RectTransform* child : children) {
-        LayoutSizes s = ChildSizes(child, axis);
+    Measure(axis);
+    const auto& children = _children;
+    for (const LayoutSizes& s : _childSizes) {
         if (across) {
             total.min = std::max(total.min, s.min + combinedPadding);
             total.preferred = std::max(total.preferred, s.preferred + combinedPadding);
@@ -66,12 +75,17 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     bool across = _vertical != (axis == 1);
     float alignment =
         axis == 0 ? HorizontalFraction(ChildAlignment()) : VerticalFractionFromTop(ChildAlignment());
-    auto children = LayoutChildren();
+    if (_measuredAxis != axis) {
+        Measure(axis);
+    }
+    _measuredAxis = -1; // the next placement measures afresh unless a calculation precedes it
+    const auto& children = _children;
 
     if (across) {
         float inner = size - (axis == 0 ? padding.Horizontal() : padding.Vertical());
-        for (RectTransform* child : children) {
-            LayoutSizes s = ChildSizes(child, axis);
+        for (size_t i = 0; i < children.size(); ++i) {
+            RectTransform* child = children[i];
+            const LayoutSizes& s = _childSizes[i];
             float required =
                 std::clamp(inner, s.min, s.flexible > 0.0f ? std::max(s.min, size) : s.preferred);
             float start = StartOffset(axis, required);
@@ -100,8 +114,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     } else if (total.preferred > total.min) {
         minToPreferred = Mathf::Clamp01((size - total.min) / (total.preferred - total.min));
     }
-    for (RectTransform* child : children) {
-        LayoutSizes s = ChildSizes(child, axis);
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        const LayoutSizes& s = _childSizes[i];
         float childSize = Mathf::LerpUnclamped(s.min, std::max(s.min, s.preferred), minToPreferred) +
                           s.flexible * flexibleShare;
         if (control) {

@@ -2,6 +2,8 @@
 
 #include "engine/ui/LayoutGroup.h"
 
+#include <vector>
+
 namespace Engine {
 
 /// Places the children in a row or a column, `Spacing` apart.
@@ -31,8 +33,14 @@ protected:
 
 private:
     [[nodiscard]] LayoutSizes ChildSizes(RectTransform* child, int axis) const;
+    /// The children and their sizes along `axis`, measured by the last CalculateLayoutInput of that
+    /// axis when the placement follows it directly (as in the layout pass), else measured now.
+    void Measure(int axis);
 
     bool _vertical;
+    std::vector<RectTransform*> _children;
+    std::vector<LayoutSizes> _childSizes;
+    int _measuredAxis = -1;
     float _spacing = 0.0f;
     bool _controlWidth = false;
     bool _controlHeight = false;

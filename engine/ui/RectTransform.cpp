@@ -4,6 +4,8 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/ui/Canvas.h"
 
+#include <typeinfo>
+
 namespace Engine {
 
 namespace {
@@ -16,7 +18,13 @@ float& At(Vector2& v, int axis) {
 } // namespace
 
 RectTransform* RectTransform::Of(const GameObject* object) {
-    return object != nullptr ? dynamic_cast<RectTransform*>(object->GetTransform()) : nullptr;
+    if (object == nullptr) {
+        return nullptr;
+    }
+    // The class is final, so comparing the exact type answers what a dynamic cast would, cheaply:
+    // the per-frame walks ask this for every UI object.
+    Transform* transform = object->GetTransform();
+    return typeid(*transform) == typeid(RectTransform) ? static_cast<RectTransform*>(transform) : nullptr;
 }
 
 RectTransform* RectTransform::Of(const Component* component) {
@@ -132,7 +140,7 @@ Rect RectTransform::GetRect() const {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (RectTransform* parent = dynamic_cast<RectTransform*>(Parent())) {
+    if (RectTransform* parent = Of(GetGameObject()->Parent())) {
         return parent->GetRect();
     }
     return {};

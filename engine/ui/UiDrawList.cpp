@@ -12,8 +12,72 @@
 
 namespace Engine {
 
+namespace {
+/// The x and y rows of an affine map to canvas space: an overlay never needs the z row.
+struct Affine2 {
+    float m[2][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}};
+
+    static Affine2 FromMatrix(const Matrix4x4& matrix) {
+        Affine2 a;
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                a.m[r][c] = matrix.At(r, c);
+            }
+        }
+        return a;
+    }
+
+    /// This map followed by a child's translation, rotation and scale.
+    [[nodiscard]] Affine2 Then(Vector3 p, Quaternion q, Vector3 s) const {
+        Affine2 out;
+        if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) {
+            for (int r = 0; r < 2; ++r) {
+                out.m[r][0] = m[r][0] * s.x;
+                out.m[r][1] = m[r][1] * s.y;
+                out.m[r][2] = m[r][2] * s.z;
+                out.m[r][3] = m[r][0] * p.x + m[r][1] * p.y + m[r][2] * p.z + m[r][3];
+            }
+            return out;
+        }
+        Matrix4x4 local = Matrix4x4::TRS(p, q, s);
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                float v = m[r][0] * local.At(0, c) + m[r][1] * local.At(1, c) + m[r][2] * local.At(2, c);
+                out.m[r][c] = c == 3 ? v + m[r][3] : v;
+            }
+        }
+        return out;
+    }
+
+    [[nodiscard]] Vector2 Point(float x, float y) const {
+        return {m[0][0] * x + m[0][1] * y + m[0][3], m[1][0] * x + m[1][1] * y + m[1][3]};
+    }
+
+    [[nodiscard]] Affine2 Scaled(float scale) const {
+        Affine2 out = *this;
+        for (auto& row : out.m) {
+            for (float& v : row) {
+                v *= scale;
+            }
+        }
+        return out;
+    }
+
+    /// As a full matrix for the renderer: x and y as mapped, z kept.
+    [[nodiscard]] Matrix4x4 ToMatrix() const {
+        Matrix4x4 matrix;
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                matrix.At(r, c) = m[r][c];
+            }
+        }
+        return matrix;
+    }
+};
+} // namespace
+
 struct UiDrawList::WalkState {
-    Matrix4x4 world;
+    Affine2 world;
     float scale = 1.0f;
     CanvasGroup::State group;
     bool raycaster = false;
@@ -22,10 +86,9 @@ struct UiDrawList::WalkState {
 };
 
 namespace {
-std::array<Vector2, 4> Corners(const Matrix4x4& m, const Rect& r) {
-    auto point = [&](float x, float y) { return m.MultiplyPoint3x4({x, y, 0.0f}).XY(); };
-    return {point(r.XMin(), r.YMin()), point(r.XMin(), r.YMax()), point(r.XMax(), r.YMax()),
-            point(r.XMax(), r.YMin())};
+std::array<Vector2, 4> Corners(const Affine2& m, const Rect& r) {
+    return {m.Point(r.XMin(), r.YMin()), m.Point(r.XMin(), r.YMax()), m.Point(r.XMax(), r.YMax()),
+            m.Point(r.XMax(), r.YMin())};
 }
 
 Rect Bounds(const std::array<Vector2, 4>& c) {
@@ -77,7 +140,7 @@ void UiDrawList::Build() {
         RectTransform* rt = root->GetRectTransform();
         WalkState state;
         if (Transform* parent = rt->Parent()) {
-            state.world = parent->LocalToWorldMatrix();
+            state.world = Affine2::FromMatrix(parent->LocalToWorldMatrix());
         }
         state.scale = root->ScaleFactor();
         size_t batch = AddBatch(root, root->SortingOrder(), state.scale);
@@ -98,8 +161,7 @@ void UiDrawList::Walk(GameObject* object, RectTransform* rect, const WalkState& 
         }
     }
     WalkState state = parent;
-    state.world =
-        parent.world * Matrix4x4::TRS(rect->LocalPosition(), rect->LocalRotation(), rect->LocalScale());
+    state.world = parent.world.Then(rect->LocalPosition(), rect->LocalRotation(), rect->LocalScale());
     if (Canvas* canvas = rect->GetCanvas(); canvas != nullptr && canvas->Enabled()) {
         auto* raycaster = object->GetComponent<GraphicRaycaster>();
         state.raycaster = raycaster != nullptr && raycaster->Enabled();
@@ -111,14 +173,14 @@ void UiDrawList::Walk(GameObject* object, RectTransform* rect, const WalkState& 
     RectMask* mask = rect->GetRectMask();
     bool masks = mask != nullptr && mask->Enabled();
     if ((graphic != nullptr && graphic->Enabled()) || masks) {
-        Matrix4x4 toScreen = Matrix4x4::Scale({state.scale, state.scale, 1.0f}) * state.world;
+        Affine2 toScreen = state.world.Scaled(state.scale);
         auto corners = Corners(toScreen, rect->GetRect());
         Rect bounds = Bounds(corners);
         if (graphic != nullptr && graphic->Enabled()) {
             UiDrawItem item;
             item.graphic = graphic;
             item.rect = rect;
-            item.localToScreen = toScreen;
+            item.localToScreen = toScreen.ToMatrix();
             item.corners = corners;
             item.bounds = bounds;
             item.tint = graphic->TintColor();

@@ -21,7 +21,7 @@ class RectTransform;
 struct UiDrawItem {
     Graphic* graphic = nullptr; ///< an Image, RawImage, Text or another graphic; valid for this frame
     RectTransform* rect = nullptr;
-    /// Maps the graphic's local space (the space of its rect and fill polygon) to screen pixels.
+    /// Maps points of the graphic's local space (its rect, fill polygon; z = 0) to screen pixels in x, y.
     Matrix4x4 localToScreen;
     /// The rectangle's corners: bottom-left, top-left, top-right, bottom-right (rotation included).
     std::array<Vector2, 4> corners{};

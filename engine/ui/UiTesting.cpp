@@ -72,7 +72,9 @@ GameObject* UiTesting::FindByPath(std::string_view path) {
 UiTesting::TapResult UiTesting::Tap(std::string_view path) {
     TapResult result;
     GameObject* object = FindByPath(path);
-    std::string quoted = "'" + std::string(Trim(path)) + "'";
+    std::string quoted(1, '\'');
+    quoted.append(Trim(path));
+    quoted.push_back('\'');
     if (object == nullptr) {
         result.error = "tap: no object at " + quoted + " in the loaded scenes";
         return result;

@@ -25,16 +25,21 @@ std::string Describe(const std::vector<TextRun>& runs) {
         if (!out.empty()) {
             out += ' ';
         }
+        // Appends one piece at a time (chains of string + string trip a false warning in optimised builds).
         switch (run.kind) {
         case TextRun::Kind::Text:
-            out += "T\"" + run.text + "\"@" + number(run.style.fontSize);
+            out.append("T\"").append(run.text).append("\"@").append(number(run.style.fontSize));
             break;
         case TextRun::Kind::Sprite:
-            out += run.text.empty() ? "S#" + std::to_string(run.spriteIndex) : "S[" + run.text + "]";
-            out += "@" + number(run.style.fontSize);
+            if (run.text.empty()) {
+                out.append("S#").append(std::to_string(run.spriteIndex));
+            } else {
+                out.append("S[").append(run.text).append("]");
+            }
+            out.append("@").append(number(run.style.fontSize));
             break;
         case TextRun::Kind::Space:
-            out += "_" + number(run.space);
+            out.append("_").append(number(run.space));
             break;
         case TextRun::Kind::LineBreak:
             out += "/";
@@ -47,7 +52,7 @@ std::string Describe(const std::vector<TextRun>& runs) {
             out += "+i";
         }
         if (run.style.color != Color::White()) {
-            out += "#" + run.style.color.ToHex();
+            out.append("#").append(run.style.color.ToHex());
         }
     }
     return out;

@@ -41,6 +41,14 @@ public:
 
     [[nodiscard]] RectTransform* GetRectTransform() const;
 
+    /// A screen pixel as a point in canvas space (this canvas tree's world units), and back.
+    [[nodiscard]] Vector2 ScreenToCanvasPoint(Vector2 screenPoint) const {
+        return screenPoint / ScaleFactor();
+    }
+    [[nodiscard]] Vector2 CanvasToScreenPoint(Vector2 canvasPoint) const {
+        return canvasPoint * ScaleFactor();
+    }
+
     /// Fits a root canvas to the current screen size and scaler; nested canvases ignore it.
     void Refresh();
     /// Fits every root canvas to the screen and runs the layout pass now.

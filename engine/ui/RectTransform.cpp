@@ -261,6 +261,12 @@ std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screenPoin
     return Vector2{origin.x + direction.x * t, origin.y + direction.y * t};
 }
 
+Vector2 RectTransform::AnchoredPositionForWorldPosition(Vector3 worldPosition) const {
+    Transform* parent = Parent();
+    Vector3 local = parent != nullptr ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+    return local.XY() - AnchorReference(ParentRect());
+}
+
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     auto local = ScreenPointToLocalPoint(screenPoint);
     return local.has_value() && GetRect().Contains(*local);

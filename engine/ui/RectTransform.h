@@ -76,6 +76,9 @@ public:
     /// A screen point in this object's local space (relative to its pivot), or nothing when the
     /// object's plane is seen edge-on.
     [[nodiscard]] std::optional<Vector2> ScreenPointToLocalPoint(Vector2 screenPoint) const;
+    /// The anchored position that puts the pivot at `worldPosition` (canvas space) under the current
+    /// parent, anchors and pivot.
+    [[nodiscard]] Vector2 AnchoredPositionForWorldPosition(Vector3 worldPosition) const;
     /// True when the screen point falls inside the rectangle, edges included.
     [[nodiscard]] bool ContainsScreenPoint(Vector2 screenPoint) const;
 

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiTemplate.h"
 #include "support/UiTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,30 @@ TEST_F(RectTransformTest, ObjectsBuiltInASceneArePlacedOnceTheSceneLoads) {
     auto* corner =
         RectTransform::Of(scene->FindRoot("PanelCanvas")->GetTransform()->Find("Corner")->GetGameObject());
     ExpectCorners(corner, Rect::MinMax(1000, 1840, 1080, 1920));
+}
+
+TEST_F(RectTransformTest, AnchoredPositionCanBeFoundForAWorldPoint) {
+    // A coin flying to a wallet on another branch of the canvas lands where the wallet is.
+    RectTransform* wallet = MakeRect("Wallet", T(canvas), 900, 1800, 100, 50);
+    auto* coin = RectTransform::Of(GameObject::CreateWith<RectTransform>("Coin", parent));
+    coin->SetAnchors({1, 0}, {1, 0});
+    coin->SetAnchoredPosition(coin->AnchoredPositionForWorldPosition(wallet->Position()));
+    EXPECT_EQ(coin->Position().XY(), wallet->Position().XY());
+}
+
+TEST_F(RectTransformTest, UiTemplatesBuildUiRoots) {
+    ObjectTemplate itemTemplate = UiTemplate("Item", [](GameObject& root) {
+        auto* rt = RectTransform::Of(&root);
+        rt->SetAnchors({0, 1}, {0, 1});
+        rt->SetPivot({0, 1});
+        rt->SetSizeDelta({120, 40});
+        GameObject::CreateWith<RectTransform>("Label", root.GetTransform());
+    });
+    GameObject* item = Instantiate(itemTemplate, parent);
+    auto* rt = RectTransform::Of(item);
+    ASSERT_NE(rt, nullptr);
+    ExpectCorners(rt, Rect::MinMax(100, 260, 220, 300));
+    EXPECT_NE(RectTransform::Of(item->Child(0)), nullptr);
 }
 
 } // namespace

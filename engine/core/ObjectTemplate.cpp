@@ -11,7 +11,7 @@ GameObject* ObjectTemplate::Build(Transform* parent) const {
     if (!_builder) {
         throw std::logic_error("Cannot instantiate an empty object template");
     }
-    GameObject* root = GameObject::Create(_name, parent);
+    GameObject* root = _createRoot ? _createRoot(_name, parent) : GameObject::Create(_name, parent);
     try {
         _builder(*root);
     } catch (...) {

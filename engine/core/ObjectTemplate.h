@@ -13,10 +13,14 @@ class Transform;
 class ObjectTemplate {
 public:
     using Builder = std::function<void(GameObject& root)>;
+    /// Creates the root object under a parent (for roots with another kind of transform).
+    using RootFactory = std::function<GameObject*(const std::string& name, Transform* parent)>;
 
     ObjectTemplate() = default;
     ObjectTemplate(std::string name, Builder builder)
         : _name(std::move(name)), _builder(std::move(builder)) {}
+    ObjectTemplate(std::string name, Builder builder, RootFactory createRoot)
+        : _name(std::move(name)), _builder(std::move(builder)), _createRoot(std::move(createRoot)) {}
 
     [[nodiscard]] const std::string& Name() const { return _name; }
     [[nodiscard]] bool IsSet() const { return static_cast<bool>(_builder); }
@@ -28,6 +32,7 @@ public:
 private:
     std::string _name;
     Builder _builder;
+    RootFactory _createRoot;
 };
 
 /// Builds a copy of `objectTemplate` and wakes it, without injection.

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/di/SceneContext.h"
 #include "engine/storage/BackgroundFileWriter.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cassert>
 
@@ -31,6 +32,7 @@ Runtime::Runtime(RuntimeOptions options) : _options(options) {
     g_current = this;
     Time::Reset();
     Input::Reset();
+    UiSystem::Reset();
     InstallSceneInjection(_scenes);
 }
 
@@ -72,6 +74,7 @@ void Runtime::Tick(double realDeltaSeconds) {
 
     EnterPhase(FramePhase::Input);
     Input::BeginFrame();
+    UiSystem::ProcessInput();
 
     EnterPhase(FramePhase::Start);
     _lifecycle.RunStarts();
@@ -94,6 +97,7 @@ void Runtime::Tick(double realDeltaSeconds) {
 
     EnterPhase(FramePhase::LateUpdate);
     _lifecycle.RunLateUpdates();
+    UiSystem::RunLayoutPass();
 
     EnterPhase(FramePhase::Scenes);
     _scenes.CompleteOperations(frame);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+
+#include <vector>
+
+namespace Engine {
+
+class RectTransform;
+
+/// The root of a tree of UI objects, drawn over the screen (screen-space overlay).
+///
+/// A root canvas fills the screen: its rectangle is the screen size divided by the scale factor
+/// (1, or what a CanvasScaler on the same object computes), with its lower-left corner at the
+/// canvas origin. A canvas under another canvas is laid out like any UI object and draws with its
+/// parent unless it overrides sorting, in which case it draws at its own sorting order.
+/// Canvases draw in ascending sorting order; equal orders keep scene and hierarchy order.
+class Canvas final : public Component {
+public:
+    [[nodiscard]] int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    /// For a nested canvas: draw at its own sorting order instead of with its parent.
+    [[nodiscard]] bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    /// The camera the game associates with this canvas; stored only (overlay canvases ignore it).
+    [[nodiscard]] Component* WorldCamera() const { return _worldCamera.Get(); }
+    void SetWorldCamera(Component* camera) { _worldCamera = camera; }
+
+    /// True when no enabled canvas is above this one.
+    [[nodiscard]] bool IsRootCanvas() const;
+    /// The topmost enabled canvas of this one's tree (itself when it is a root).
+    [[nodiscard]] Canvas* RootCanvas() const;
+    /// Canvas units to screen pixels (the root canvas's value for a nested canvas).
+    [[nodiscard]] float ScaleFactor() const;
+    /// Draws on its own: a root canvas, or a nested one that overrides sorting.
+    [[nodiscard]] bool IsSortingRoot() const { return IsRootCanvas() || _overrideSorting; }
+    /// The order this canvas's graphics draw at (a nested canvas without override takes its parent's).
+    [[nodiscard]] int EffectiveSortingOrder() const;
+
+    [[nodiscard]] RectTransform* GetRectTransform() const;
+
+    /// A screen pixel as a point in canvas space (this canvas tree's world units), and back.
+    [[nodiscard]] Vector2 ScreenToCanvasPoint(Vector2 screenPoint) const {
+        return screenPoint / ScaleFactor();
+    }
+    [[nodiscard]] Vector2 CanvasToScreenPoint(Vector2 canvasPoint) const {
+        return canvasPoint * ScaleFactor();
+    }
+
+    /// Fits a root canvas to the current screen size and scaler; nested canvases ignore it.
+    void Refresh();
+    /// Fits every root canvas to the screen and runs the layout pass now.
+    static void ForceUpdateCanvases();
+    /// Fits every root canvas to the screen (the frame does this before input and layout).
+    static void RefreshRootCanvases();
+    /// Enabled canvases on active objects, in scene and hierarchy order.
+    [[nodiscard]] static std::vector<Canvas*> ActiveCanvases();
+    /// The root canvases among them, in the same order.
+    [[nodiscard]] static std::vector<Canvas*> RootCanvases();
+    /// Forgets every canvas (a new runtime starts).
+    static void ResetRegistry();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    int _sortingOrder = 0;
+    bool _overrideSorting = false;
+    Ref<Component> _worldCamera;
+    float _scaleFactor = 1.0f;
+};
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/PointerDispatcher.h"
+
+namespace Engine {
+
+void UiSystem::ProcessInput() {
+    Canvas::RefreshRootCanvases();
+    PointerDispatcher::ProcessFrame();
+}
+
+void UiSystem::RunLayoutPass() {
+    Canvas::RefreshRootCanvases();
+    LayoutRebuilder::RunLayoutPass();
+}
+
+void UiSystem::Reset() {
+    PointerDispatcher::Reset();
+    LayoutRebuilder::Reset();
+    Canvas::ResetRegistry();
+}
+
+} // namespace Engine

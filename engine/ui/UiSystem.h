@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Engine {
+
+/// The UI's places in the frame. The runtime calls these; nothing else needs to.
+class UiSystem {
+public:
+    /// Input phase: fits root canvases to the screen, then delivers this frame's pointer events.
+    static void ProcessInput();
+    /// After LateUpdate: fits root canvases to the screen, then runs the layout pass.
+    static void RunLayoutPass();
+    /// Forgets registries, pointer state and selection (a new runtime starts).
+    static void Reset();
+};
+
+} // namespace Engine

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/async/Scheduler.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 
@@ -61,6 +62,8 @@ public:
     [[nodiscard]] SceneManager& Scenes() { return _scenes; }
     [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
     [[nodiscard]] Lifecycle& GetLifecycle() { return _lifecycle; }
+    /// Mixes the audio sources; moved on by each frame's real time before its input.
+    [[nodiscard]] AudioMixer& Audio() { return _audio; }
     [[nodiscard]] const RuntimeOptions& Options() const { return _options; }
 
 private:
@@ -71,6 +74,7 @@ private:
     RuntimeOptions _options;
     Lifecycle _lifecycle;
     Scheduler _scheduler;
+    AudioMixer _audio;
     SceneManager _scenes;
     std::function<void(FramePhase)> _phaseObserver;
     bool _quitNotified = false;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Matrix4x4.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/Fog.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/RenderMath.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+/// The directional light as the collector uses it.
+struct LightSettings {
+    Vector3 direction{0.0f, -1.0f, 0.0f}; ///< the way the light travels, unit length
+    float intensity = 0.55f;
+    float ambient = 0.5f;
+};
+
+/// Gathers what renderers draw for one camera and turns it into projected, shaded, fogged
+/// triangles in painter's order. Each mesh or billboard is culled against the view, its back
+/// faces dropped (as its material says), clipped at the near and far planes, then sorted:
+/// by sorting order, then farthest first by the depth of its centre. The faces of a convex mesh
+/// keep their order; those of other meshes are sorted farthest first among themselves.
+class RenderCollector {
+public:
+    RenderCollector(const CameraView& view, const FogSettings& fog, const LightSettings& light);
+
+    [[nodiscard]] const CameraView& View() const { return _view; }
+
+    void AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material, int sortingOrder);
+    /// A rectangle facing the camera, centred on `worldCenter`, `size` world units wide and high,
+    /// turned by `rotationDegrees` on screen (counter-clockwise). With a non-zero `stretch`
+    /// (a world-space direction and length) its height runs along that direction instead and
+    /// grows by its length. Unlit; `color` multiplies the material's.
+    void AddBillboard(Vector3 worldCenter, Vector2 size, float rotationDegrees, Color color,
+                      const Material& material, int sortingOrder, Vector3 stretch = Vector3::Zero());
+
+    /// The triangles, back to front. The collector is empty afterwards.
+    [[nodiscard]] std::vector<RenderTriangle> Finish();
+
+private:
+    struct Item {
+        int order;
+        float depth;
+        uint32_t first;
+        uint32_t count;
+    };
+
+    void EmitPolygon(const ClipVertex* corners, int n, Color color, const Material& material);
+    void BeginItem(int order, float depth);
+    void EndItem(bool sortFaces);
+
+    CameraView _view;
+    FogSettings _fog;
+    LightSettings _light;
+    Vector3 _lightInCamera;
+    std::vector<Item> _items;
+    std::vector<RenderTriangle> _triangles;
+    std::vector<float> _triangleDepths;
+    std::vector<Vector3> _scratch;
+};
+
+} // namespace Engine

@@ -25,12 +25,11 @@ float EnvelopeLevel(const Envelope& envelope, float time, float length) {
         }
         return sustain;
     };
-    const float releaseStart = std::max(length - release, 0.0f);
-    if (time < releaseStart) {
-        return held(time);
-    }
-    const float span = length - releaseStart;
-    return held(releaseStart) * (span > 0.0f ? (length - time) / span : 0.0f);
+    // The release scales whatever the envelope is doing, so a sound shorter than its release
+    // still rises through its attack while it fades.
+    const float span = std::min(release, length);
+    const float fade = span > 0.0f ? std::min(1.0f, (length - time) / span) : 1.0f;
+    return held(time) * fade;
 }
 
 float WaveformSample(Waveform waveform, float phase, uint32_t& noiseState) {

@@ -8,7 +8,8 @@ namespace Engine {
 enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 
 /// Loudness over a sound's life: rises to full over `attack`, falls to `sustain` over `decay`,
-/// holds, and fades to silence over the last `release` seconds of the sound.
+/// holds, and fades to silence over the last `release` seconds of the sound (the whole sound when
+/// it is shorter).
 struct Envelope {
     float attack = 0.01f;  ///< seconds
     float decay = 0.05f;   ///< seconds
@@ -34,7 +35,7 @@ struct SoundLayer {
 };
 
 /// The envelope's level at `time` seconds into a sound `length` seconds long, in [0, 1]:
-/// 0 before the start and from the end on. A release longer than the sound starts at once.
+/// 0 before the start and from the end on. The release multiplies the rest of the envelope.
 [[nodiscard]] float EnvelopeLevel(const Envelope& envelope, float time, float length);
 
 /// One period of a waveform at `phase` in [0, 1): sine, square (+1 then -1), triangle (0 up to

@@ -55,9 +55,7 @@ void ParticleSystem::Play(bool withChildren) {
         s._played = true;
         s._time = 0.0f;
         s._emitAccumulator = 0.0f;
-        s._burstsFired = 0;
-        std::stable_sort(s._emission.bursts.begin(), s._emission.bursts.end(),
-                         [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+        s._burstClock = -1.0f;
     });
 }
 
@@ -216,17 +214,19 @@ void ParticleSystem::Simulate(float seconds) {
         // Walk the step cycle by cycle so bursts and the end of a non-looping cycle land right.
         while (_emitting) {
             float step = std::min(remaining, duration - _time);
+            float before = _burstClock;
             _time += step;
+            _burstClock = _time;
             remaining -= step;
             if (_emission.enabled) {
                 _emitAccumulator += _emission.rateOverTime * step;
                 int n = static_cast<int>(_emitAccumulator);
                 _emitAccumulator -= static_cast<float>(n);
                 Spawn(n, nullptr);
-                while (_burstsFired < _emission.bursts.size() &&
-                       _emission.bursts[_burstsFired].time <= _time) {
-                    Spawn(_emission.bursts[_burstsFired].count, nullptr);
-                    ++_burstsFired;
+                for (const ParticleBurst& burst : _emission.bursts) {
+                    if (burst.time > before && burst.time <= _time) {
+                        Spawn(burst.count, nullptr);
+                    }
                 }
             }
             if (_time < duration) {
@@ -237,7 +237,7 @@ void ParticleSystem::Simulate(float seconds) {
                 break;
             }
             _time = 0.0f;
-            _burstsFired = 0;
+            _burstClock = -1.0f;
             if (remaining <= 0.0f) {
                 break;
             }

@@ -99,7 +99,7 @@ private:
     bool _played = false; // played since the stop action last ran
     float _time = 0.0f;
     float _emitAccumulator = 0.0f;
-    size_t _burstsFired = 0;
+    float _burstClock = -1.0f; // bursts up to this time of the cycle have fired
     uint32_t _random = 0x9E3779B9u;
 };
 

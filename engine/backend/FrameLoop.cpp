@@ -22,7 +22,8 @@ bool FrameLoop::Step() {
         if (_overlayBuilder) {
             _overlayBuilder(_overlay);
         }
-        _backend.Present(RenderListBuilder::BuildFrame(), _overlay);
+        RenderListBuilder::BuildFrame(_frame);
+        _backend.Present(_frame, _overlay);
     }
     _backend.PlayAudio(_runtime.Audio());
     for (const auto& path : ScreenCapture::TakeRequests()) {

@@ -2,6 +2,7 @@
 
 #include "engine/backend/FramePacer.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/RenderFrame.h"
 
 #include <functional>
 
@@ -29,6 +30,7 @@ private:
     Runtime& _runtime;
     IBackend& _backend;
     FramePacer _pacer;
+    RenderFrame _frame;
     DrawList2D _overlay;
     std::function<void(DrawList2D&)> _overlayBuilder;
 };

@@ -5,9 +5,29 @@
 
 namespace Engine {
 
-RenderCollector::RenderCollector(const CameraView& view, const FogSettings& fog, const LightSettings& light)
-    : _view(view), _fog(fog), _light(light) {
+RenderCollector::RenderCollector(const CameraView& view, const FogSettings& fog, const LightSettings& light) {
+    Begin(view, fog, light);
+}
+
+void RenderCollector::Begin(const CameraView& view, const FogSettings& fog, const LightSettings& light) {
+    _view = view;
+    _fog = fog;
+    _light = light;
+    _items.clear();
+    _triangles.clear();
+    _triangleDepths.clear();
     _lightInCamera = Quaternion::Inverse(_view.rotation) * _light.direction.Normalized();
+    _worldToCamera = _view.WorldToCameraMatrix();
+    const float t = _view.TanHalfFov();
+    _scaleX = _view.pixelRect.width * 0.5f / (t * _view.Aspect());
+    _scaleY = _view.pixelRect.height * 0.5f / t;
+    _centerX = _view.pixelRect.x + _view.pixelRect.width * 0.5f;
+    _centerY = _view.pixelRect.y + _view.pixelRect.height * 0.5f;
+}
+
+Vector2 RenderCollector::Project(Vector3 camera) const {
+    float inverse = 1.0f / camera.z;
+    return {_centerX + camera.x * _scaleX * inverse, _centerY + camera.y * _scaleY * inverse};
 }
 
 void RenderCollector::BeginItem(int order, float depth) {
@@ -37,18 +57,28 @@ void RenderCollector::EndItem(bool sortFaces) {
 }
 
 void RenderCollector::EmitPolygon(const ClipVertex* corners, int n, Color color, const Material& material) {
-    ClipVertex nearCut[MaxClipVertices];
-    ClipVertex farCut[MaxClipVertices];
     const float nearZ = _view.nearClip;
     const float farZ = _view.farClip;
-    int count = ClipPolygon(corners, n, nearCut, [&](const ClipVertex& v) { return v.position.z - nearZ; });
-    count = ClipPolygon(nearCut, count, farCut, [&](const ClipVertex& v) { return farZ - v.position.z; });
+    bool inside = true;
+    for (int i = 0; i < n && inside; ++i) {
+        inside = corners[i].position.z >= nearZ && corners[i].position.z <= farZ;
+    }
+    // Most faces lie wholly between the planes and skip the clipper.
+    ClipVertex nearCut[MaxClipVertices];
+    ClipVertex farCut[MaxClipVertices];
+    const ClipVertex* polygon = corners;
+    int count = n;
+    if (!inside) {
+        count = ClipPolygon(corners, n, nearCut, [&](const ClipVertex& v) { return v.position.z - nearZ; });
+        count = ClipPolygon(nearCut, count, farCut, [&](const ClipVertex& v) { return farZ - v.position.z; });
+        polygon = farCut;
+    }
     if (count < 3) {
         return;
     }
     float depth = 0.0f;
     for (int i = 0; i < count; ++i) {
-        depth += farCut[i].position.z;
+        depth += polygon[i].position.z;
     }
     depth /= static_cast<float>(count);
 
@@ -56,12 +86,12 @@ void RenderCollector::EmitPolygon(const ClipVertex* corners, int n, Color color,
     const Texture* texture = material.MainTexture().get();
     Vector2 screen[MaxClipVertices];
     for (int i = 0; i < count; ++i) {
-        screen[i] = _view.CameraToScreen(farCut[i].position);
+        screen[i] = Project(polygon[i].position);
     }
     for (int i = 1; i + 1 < count; ++i) {
         RenderTriangle& t = _triangles.emplace_back();
         t.points = {screen[0], screen[i], screen[i + 1]};
-        t.uv = {farCut[0].uv, farCut[i].uv, farCut[i + 1].uv};
+        t.uv = {polygon[0].uv, polygon[i].uv, polygon[i + 1].uv};
         t.color = fogged;
         t.texture = texture;
         t.textureOffset = material.MainTextureOffset();
@@ -96,7 +126,7 @@ void RenderCollector::AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
     Vector3 az = localToWorld.MultiplyVector(Vector3::Forward());
     const bool mirrored = Vector3::Dot(Vector3::Cross(ax, ay), az) < 0.0f;
 
-    Matrix4x4 toCamera = _view.WorldToCameraMatrix() * localToWorld;
+    Matrix4x4 toCamera = _worldToCamera * localToWorld;
     const auto& vertices = mesh.Vertices();
     const auto& uv = mesh.UV();
     _scratch.resize(vertices.size());
@@ -104,7 +134,7 @@ void RenderCollector::AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
         _scratch[i] = toCamera.MultiplyPoint3x4(vertices[i]);
     }
 
-    BeginItem(sortingOrder, _view.WorldToCamera(worldCenter).z);
+    BeginItem(sortingOrder, _worldToCamera.MultiplyPoint3x4(worldCenter).z);
     const auto& triangles = mesh.Triangles();
     const CullMode cull = material.Cull();
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -183,23 +213,27 @@ void RenderCollector::AddBillboard(Vector3 worldCenter, Vector2 size, float rota
     EndItem(false);
 }
 
-std::vector<RenderTriangle> RenderCollector::Finish() {
+void RenderCollector::Finish(std::vector<RenderTriangle>& out) {
     std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) {
             return a.order < b.order;
         }
         return a.depth > b.depth;
     });
-    std::vector<RenderTriangle> result;
-    result.reserve(_triangles.size());
+    out.clear();
+    out.reserve(_triangles.size());
     for (const Item& item : _items) {
-        result.insert(result.end(), _triangles.begin() + item.first,
-                      _triangles.begin() + item.first + item.count);
+        out.insert(out.end(), _triangles.begin() + item.first, _triangles.begin() + item.first + item.count);
     }
     _items.clear();
     _triangles.clear();
     _triangleDepths.clear();
-    return result;
+}
+
+std::vector<RenderTriangle> RenderCollector::Finish() {
+    std::vector<RenderTriangle> out;
+    Finish(out);
+    return out;
 }
 
 } // namespace Engine

@@ -27,7 +27,11 @@ struct LightSettings {
 /// keep their order; those of other meshes are sorted farthest first among themselves.
 class RenderCollector {
 public:
+    RenderCollector() = default;
     RenderCollector(const CameraView& view, const FogSettings& fog, const LightSettings& light);
+
+    /// Starts over for another camera, keeping the memory of earlier passes.
+    void Begin(const CameraView& view, const FogSettings& fog, const LightSettings& light);
 
     [[nodiscard]] const CameraView& View() const { return _view; }
 
@@ -39,7 +43,8 @@ public:
     void AddBillboard(Vector3 worldCenter, Vector2 size, float rotationDegrees, Color color,
                       const Material& material, int sortingOrder, Vector3 stretch = Vector3::Zero());
 
-    /// The triangles, back to front. The collector is empty afterwards.
+    /// Replaces `out` with the triangles, back to front. The collector is empty afterwards.
+    void Finish(std::vector<RenderTriangle>& out);
     [[nodiscard]] std::vector<RenderTriangle> Finish();
 
 private:
@@ -50,6 +55,8 @@ private:
         uint32_t count;
     };
 
+    /// A camera-space point in front of the camera onto the target's pixels.
+    [[nodiscard]] Vector2 Project(Vector3 camera) const;
     void EmitPolygon(const ClipVertex* corners, int n, Color color, const Material& material);
     void BeginItem(int order, float depth);
     void EndItem(bool sortFaces);
@@ -58,6 +65,11 @@ private:
     FogSettings _fog;
     LightSettings _light;
     Vector3 _lightInCamera;
+    Matrix4x4 _worldToCamera;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+    float _centerX = 0.0f;
+    float _centerY = 0.0f;
     std::vector<Item> _items;
     std::vector<RenderTriangle> _triangles;
     std::vector<float> _triangleDepths;

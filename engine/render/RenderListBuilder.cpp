@@ -16,6 +16,14 @@ LightSettings RenderListBuilder::CurrentLight() {
 
 CameraPass RenderListBuilder::BuildPass(const Camera& camera, const std::vector<Renderer*>& renderers) {
     CameraPass pass;
+    BuildPass(camera, renderers, pass);
+    return pass;
+}
+
+void RenderListBuilder::BuildPass(const Camera& camera, const std::vector<Renderer*>& renderers,
+                                  CameraPass& pass) {
+    // One collector per thread keeps its buffers from frame to frame.
+    thread_local RenderCollector collector;
     pass.target = camera.TargetTexture();
     pass.targetWidth = camera.TargetWidth();
     pass.targetHeight = camera.TargetHeight();
@@ -23,7 +31,7 @@ CameraPass RenderListBuilder::BuildPass(const Camera& camera, const std::vector<
     pass.clear = camera.ClearFlags() == CameraClearFlags::SolidColor;
     pass.clearColor = camera.BackgroundColor();
 
-    RenderCollector collector(camera.View(), RenderSettings::GetFogSettings(), CurrentLight());
+    collector.Begin(camera.View(), RenderSettings::GetFogSettings(), CurrentLight());
     const unsigned mask = static_cast<unsigned>(camera.CullingMask());
     for (const Renderer* renderer : renderers) {
         int layer = renderer->GetGameObject()->Layer();
@@ -32,11 +40,16 @@ CameraPass RenderListBuilder::BuildPass(const Camera& camera, const std::vector<
         }
         renderer->Collect(collector);
     }
-    pass.triangles = collector.Finish();
-    return pass;
+    collector.Finish(pass.triangles);
 }
 
 RenderFrame RenderListBuilder::BuildFrame() {
+    RenderFrame frame;
+    BuildFrame(frame);
+    return frame;
+}
+
+void RenderListBuilder::BuildFrame(RenderFrame& frame) {
     std::vector<Camera*> cameras = Camera::AllCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         bool aTexture = a->TargetTexture() != nullptr;
@@ -46,14 +59,17 @@ RenderFrame RenderListBuilder::BuildFrame() {
         }
         return a->Depth() < b->Depth();
     });
-    RenderFrame frame;
+    size_t used = 0;
     for (const Camera* camera : cameras) {
         if (camera->PixelRect().width <= 0.0f || camera->PixelRect().height <= 0.0f) {
             continue;
         }
-        frame.passes.push_back(BuildPass(*camera, Renderer::ActiveRenderers()));
+        if (used == frame.passes.size()) {
+            frame.passes.emplace_back();
+        }
+        BuildPass(*camera, Renderer::ActiveRenderers(), frame.passes[used++]);
     }
-    return frame;
+    frame.passes.resize(used);
 }
 
 } // namespace Engine

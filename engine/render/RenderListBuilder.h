@@ -18,8 +18,11 @@ public:
     /// Every active camera's pass: those drawing into textures first, then the screen's, each
     /// group by depth (lower first; equal depths in the order the cameras were enabled).
     [[nodiscard]] static RenderFrame BuildFrame();
+    /// The same into `frame`, reusing its memory (the window's loop builds one every frame).
+    static void BuildFrame(RenderFrame& frame);
     /// What `camera` draws of `renderers` (those on layers outside its culling mask are skipped).
     [[nodiscard]] static CameraPass BuildPass(const Camera& camera, const std::vector<Renderer*>& renderers);
+    static void BuildPass(const Camera& camera, const std::vector<Renderer*>& renderers, CameraPass& pass);
     /// The light of the render settings.
     [[nodiscard]] static LightSettings CurrentLight();
 };

@@ -12,6 +12,7 @@
 #include "engine/render/RenderFrame.h"
 #include "engine/runtime/Runtime.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -238,9 +239,17 @@ void SdlBackend::Present(const RenderFrame& frame, const DrawList2D& overlay) {
     SDL_Texture* screen = d.ScreenTarget();
     SDL_SetRenderTarget(d.renderer, screen);
     SDL_RenderSetClipRect(d.renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(d.renderer);
+    // The screen starts black unless its first camera paints all of it anyway.
+    auto first =
+        std::find_if(frame.passes.begin(), frame.passes.end(), [](const CameraPass& p) { return !p.target; });
+    bool covered = first != frame.passes.end() && first->clear && first->viewport.x <= 0.0f &&
+                   first->viewport.y <= 0.0f && first->viewport.XMax() >= static_cast<float>(d.width) &&
+                   first->viewport.YMax() >= static_cast<float>(d.height);
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(d.renderer);
+    }
 
     for (const CameraPass& pass : frame.passes) {
         if (pass.target) {

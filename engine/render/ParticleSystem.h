@@ -30,8 +30,9 @@ struct ParticleEmitParams {
 };
 
 /// Emits and moves particles in game time (Update); a ParticleSystemRenderer on the same object
-/// draws them as camera-facing rectangles (one is added when the object has none). Particle
-/// randomness has its own sequence per system, so effects never disturb the game's Random.
+/// draws them as camera-facing rectangles (one is added when the object has none). Disabling the
+/// component or its object stops it and clears its particles. Particle randomness has its own
+/// sequence per system, so effects never disturb the game's Random.
 class ParticleSystem : public Component {
 public:
     ParticleSystem() = default;

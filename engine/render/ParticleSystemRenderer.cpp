@@ -36,7 +36,13 @@ void ParticleSystemRenderer::Collect(RenderCollector& collector) const {
             // A resting particle keeps its length along the screen's up.
             stretch = direction != Vector3::Zero() ? direction * std::max(extra, 1e-4f) : Vector3::Zero();
         }
-        collector.AddBillboard(position, size, p.rotation, color, material, SortingOrder(), stretch);
+        Billboard billboard;
+        billboard.center = position;
+        billboard.size = size;
+        billboard.rotationDegrees = p.rotation;
+        billboard.color = color;
+        billboard.stretch = stretch;
+        collector.AddBillboard(billboard, material, SortingOrder());
     }
 }
 

@@ -173,9 +173,12 @@ void RenderCollector::AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
     EndItem(!mesh.IsConvex() || cull != CullMode::Back);
 }
 
-void RenderCollector::AddBillboard(Vector3 worldCenter, Vector2 size, float rotationDegrees, Color color,
-                                   const Material& material, int sortingOrder, Vector3 stretch) {
-    Color base = material.DrawColor() * color;
+void RenderCollector::AddBillboard(const Billboard& billboard, const Material& material, int sortingOrder) {
+    const Vector3 worldCenter = billboard.center;
+    const Vector2 size = billboard.size;
+    const Vector3 stretch = billboard.stretch;
+    const float rotationDegrees = billboard.rotationDegrees;
+    Color base = material.DrawColor() * billboard.color;
     if (base.a <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) {
         return;
     }
@@ -205,10 +208,11 @@ void RenderCollector::AddBillboard(Vector3 worldCenter, Vector2 size, float rota
 
     BeginItem(sortingOrder, c.z);
     // Clockwise as the camera sees it: bottom-left, top-left, top-right, bottom-right.
-    ClipVertex corners[4] = {{c - across - along, {0, 0}},
-                             {c - across + along, {0, 1}},
-                             {c + across + along, {1, 1}},
-                             {c + across - along, {1, 0}}};
+    const Rect& uv = billboard.uv;
+    ClipVertex corners[4] = {{c - across - along, {uv.XMin(), uv.YMin()}},
+                             {c - across + along, {uv.XMin(), uv.YMax()}},
+                             {c + across + along, {uv.XMax(), uv.YMax()}},
+                             {c + across - along, {uv.XMax(), uv.YMin()}}};
     EmitPolygon(corners, 4, base, material);
     EndItem(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Matrix4x4.h"
+#include "engine/core/Rect.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Fog.h"
 #include "engine/render/Material.h"
@@ -20,6 +21,20 @@ struct LightSettings {
     float ambient = 0.5f;
 };
 
+/// A camera-facing rectangle.
+struct Billboard {
+    Vector3 center; ///< world space
+    Vector2 size;   ///< width and height in world units
+    /// Turn on screen, counter-clockwise.
+    float rotationDegrees = 0.0f;
+    Color color = Color::White();
+    /// Non-zero: the height runs along this world-space direction instead and grows by its
+    /// length as seen on screen (particles drawn out along their velocity).
+    Vector3 stretch;
+    /// The part of the material's texture shown (an atlas cell), in texture coordinates.
+    Rect uv{0, 0, 1, 1};
+};
+
 /// Gathers what renderers draw for one camera and turns it into projected, shaded, fogged
 /// triangles in painter's order. Each mesh or billboard is culled against the view, its back
 /// faces dropped (as its material says), clipped at the near and far planes, then sorted:
@@ -36,12 +51,8 @@ public:
     [[nodiscard]] const CameraView& View() const { return _view; }
 
     void AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material, int sortingOrder);
-    /// A rectangle facing the camera, centred on `worldCenter`, `size` world units wide and high,
-    /// turned by `rotationDegrees` on screen (counter-clockwise). With a non-zero `stretch`
-    /// (a world-space direction and length) its height runs along that direction instead and
-    /// grows by its length. Unlit; `color` multiplies the material's.
-    void AddBillboard(Vector3 worldCenter, Vector2 size, float rotationDegrees, Color color,
-                      const Material& material, int sortingOrder, Vector3 stretch = Vector3::Zero());
+    /// A rectangle facing the camera, unlit; its colour multiplies the material's.
+    void AddBillboard(const Billboard& billboard, const Material& material, int sortingOrder);
 
     /// Replaces `out` with the triangles, back to front. The collector is empty afterwards.
     void Finish(std::vector<RenderTriangle>& out);

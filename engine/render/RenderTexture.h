@@ -14,8 +14,9 @@ public:
 
     [[nodiscard]] int Depth() const { return _depth; }
 
-    /// A texture is created on first use; Release frees the backend's copy (it is made again
-    /// when a camera next draws into it).
+    /// The backend makes its copy when a camera first draws into the texture or a raw image first
+    /// shows it, created or not; Release throws that copy away (a fresh, clear one is made on next
+    /// use) and Create marks the texture as made again.
     [[nodiscard]] bool IsCreated() const { return _created; }
     void Create();
     void Release();

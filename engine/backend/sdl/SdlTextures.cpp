@@ -3,6 +3,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -16,6 +17,13 @@ int Wrap(int value, int size) {
 }
 } // namespace
 
+SdlTextures::SdlTextures(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        _pad = 1;
+    }
+}
+
 SdlTextures::~SdlTextures() {
     for (auto& [id, entry] : _entries) {
         SDL_DestroyTexture(entry.texture);
@@ -25,9 +33,12 @@ SdlTextures::~SdlTextures() {
 SDL_Texture* SdlTextures::Upload(const Texture2D& image, Entry& entry, int shiftX, int shiftY) {
     const int w = image.Width();
     const int h = image.Height();
+    const int paddedW = w + _pad;
+    const int paddedH = h + _pad;
     if (entry.texture == nullptr || entry.width != w || entry.height != h) {
         SDL_DestroyTexture(entry.texture);
-        entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        entry.texture =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, paddedW, paddedH);
         if (entry.texture == nullptr) {
             return nullptr;
         }
@@ -37,22 +48,20 @@ SDL_Texture* SdlTextures::Upload(const Texture2D& image, Entry& entry, int shift
     }
     // Engine rows run bottom-up, SDL's top-down; the shift wraps the image for texture offsets.
     const auto& src = image.RawData();
-    _staging.resize(src.size());
-    for (int row = 0; row < h; ++row) {
-        int srcRow = Wrap(h - 1 - row + shiftY, h);
-        for (int x = 0; x < w; ++x) {
-            int srcX = Wrap(x + shiftX, w);
+    _staging.resize(static_cast<size_t>(paddedW) * static_cast<size_t>(paddedH) * 4);
+    for (int row = 0; row < paddedH; ++row) {
+        int srcRow = Wrap(h - 1 - std::min(row, h - 1) + shiftY, h);
+        for (int x = 0; x < paddedW; ++x) {
+            int srcX = Wrap(std::min(x, w - 1) + shiftX, w);
             const uint8_t* from =
                 &src[(static_cast<size_t>(srcRow) * static_cast<size_t>(w) + static_cast<size_t>(srcX)) * 4];
             uint8_t* to =
-                &_staging[(static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-            to[0] = from[0];
-            to[1] = from[1];
-            to[2] = from[2];
-            to[3] = from[3];
+                &_staging[(static_cast<size_t>(row) * static_cast<size_t>(paddedW) + static_cast<size_t>(x)) *
+                          4];
+            std::copy(from, from + 4, to);
         }
     }
-    SDL_UpdateTexture(entry.texture, nullptr, _staging.data(), w * 4);
+    SDL_UpdateTexture(entry.texture, nullptr, _staging.data(), paddedW * 4);
     entry.version = image.Version();
     entry.shiftX = shiftX;
     entry.shiftY = shiftY;

@@ -16,9 +16,14 @@ class Texture2D;
 
 /// The renderer's copies of engine textures, keyed by texture id: uploaded again when a texture's
 /// version changes, freed when unused for a while (the engine texture may be gone).
+///
+/// A workaround: SDL's software renderer spreads texture coordinates 0 to 1 over the first to the
+/// last texel (not over the whole image), so the last texel shows only at exactly 1. For it,
+/// copies get one more column and row, repeating the last ones, which makes every texel cover
+/// its share of the coordinates.
 class SdlTextures {
 public:
-    explicit SdlTextures(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit SdlTextures(SDL_Renderer* renderer);
     ~SdlTextures();
     SdlTextures(const SdlTextures&) = delete;
     SdlTextures& operator=(const SdlTextures&) = delete;
@@ -45,6 +50,7 @@ private:
     SDL_Texture* Upload(const Texture2D& image, Entry& entry, int shiftX, int shiftY);
 
     SDL_Renderer* _renderer;
+    int _pad = 0; // 1 for the software renderer
     std::unordered_map<uint64_t, Entry> _entries;
     std::vector<uint8_t> _staging;
     uint64_t _frame = 0;

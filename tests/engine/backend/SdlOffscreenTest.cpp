@@ -8,6 +8,7 @@
 #include "engine/render/RenderListBuilder.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture2D.h"
 #include "support/EngineTest.h"
 
 #include <cstdlib>
@@ -172,6 +173,35 @@ TEST_F(SdlOffscreenTest, OverlayDrawsOnTopWithRenderTexturesAndText) {
         EXPECT_GT(size.x, 20.0f);
         EXPECT_GT(size.y, 30.0f);
     }
+}
+
+TEST_F(SdlOffscreenTest, TexturesAreDrawnAndTheirOffsetWrapsThem) {
+    auto stripes = std::make_shared<Texture2D>(2, 1);
+    stripes->SetPixel(0, 0, Color::Red());
+    stripes->SetPixel(1, 0, Color::Blue());
+    stripes->Apply();
+    GameObject* quad = PrimitiveMesh::CreateObject(PrimitiveType::Quad, "Strip");
+    quad->GetTransform()->SetLocalScale({4, 4, 1});
+    Material& material = quad->GetComponent<MeshRenderer>()->GetMaterial();
+    material.SetLit(false);
+    material.SetMainTexture(stripes);
+
+    auto plain = Shoot();
+    ASSERT_NE(plain, nullptr);
+    ExpectColor(At(*plain, *camera, {-1, 0, 0}), Color::Red(), "left half");
+    ExpectColor(At(*plain, *camera, {1, 0, 0}), Color::Blue(), "right half");
+
+    material.SetMainTextureOffset({0.5f, 0});
+    auto shifted = Shoot();
+    ASSERT_NE(shifted, nullptr);
+    ExpectColor(At(*shifted, *camera, {-1, 0, 0}), Color::Blue(), "left half, shifted");
+    ExpectColor(At(*shifted, *camera, {1, 0, 0}), Color::Red(), "right half, shifted");
+
+    material.SetColor(Color{1, 1, 1, 0.5f});
+    material.SetMainTextureOffset({0, 0});
+    auto faded = Shoot();
+    ASSERT_NE(faded, nullptr);
+    ExpectColor(At(*faded, *camera, {-1, 0, 0}), Color::Lerp(Background, Color::Red(), 0.5f), "half see-through");
 }
 
 TEST_F(SdlOffscreenTest, ScreenshotIntoAnUnwritablePlaceFailsWithAReason) {

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderCollector.h"
 #include "engine/render/RenderListBuilder.h"
 #include "engine/render/RenderSettings.h"
 #include "support/EngineTest.h"
@@ -315,4 +316,31 @@ TEST_F(RenderListTest, FrameDrawsTextureCamerasFirstThenByDepth) {
     EXPECT_FALSE(frame.passes[1].clear) << "the depth -1 camera";
     EXPECT_TRUE(frame.passes[2].clear);
     EXPECT_EQ(frame.passes[2].viewport, (Rect{0, 0, 540, 960}));
+}
+
+TEST(RenderCollectorTest, BillboardsShowTheirPartOfAnAtlas) {
+    CameraView view;
+    view.position = {0, 0, -10};
+    RenderCollector collector(view, FogSettings{}, LightSettings{});
+    Material atlas("Atlas");
+    Billboard glyph;
+    glyph.center = {0, 0, 0};
+    glyph.size = {1, 1};
+    glyph.uv = Rect{0.5f, 0.25f, 0.1f, 0.1f};
+    collector.AddBillboard(glyph, atlas, 0);
+    auto triangles = collector.Finish();
+    ASSERT_EQ(triangles.size(), 2u);
+    float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+    for (const RenderTriangle& t : triangles) {
+        for (Vector2 uv : t.uv) {
+            u0 = std::min(u0, uv.x);
+            u1 = std::max(u1, uv.x);
+            v0 = std::min(v0, uv.y);
+            v1 = std::max(v1, uv.y);
+        }
+    }
+    EXPECT_FLOAT_EQ(u0, 0.5f);
+    EXPECT_FLOAT_EQ(u1, 0.6f);
+    EXPECT_FLOAT_EQ(v0, 0.25f);
+    EXPECT_FLOAT_EQ(v1, 0.35f);
 }

@@ -104,18 +104,27 @@ struct SdlBackend::Impl {
 
 namespace {
 bool StartVideo(bool offscreen, std::string& error, Uint32& subsystem) {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const bool named = chosen != nullptr && *chosen != '\0';
     if (!offscreen) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("No display for the window: ") + SDL_GetError();
+            return false;
+        }
+        // Without a display SDL falls back to drivers that show nothing; a window there would be
+        // invisible, so only a driver asked for by name may be one of those.
+        const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+        if (!named && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            error = "No display for the window (SDL found only its \"" + driver + "\" video driver)";
             return false;
         }
         subsystem = SDL_INIT_VIDEO;
         return true;
     }
     // A driver named in the environment is used as given; otherwise the display-free ones.
-    const char* chosen = std::getenv("SDL_VIDEODRIVER");
     std::vector<const char*> drivers;
-    if (chosen != nullptr && *chosen != '\0') {
+    if (named) {
         drivers.push_back(chosen);
     } else {
         drivers = {"offscreen", "dummy"};

@@ -1,15 +1,31 @@
 #include "app/AppLoop.h"
 
+#include "app/AppScriptCommands.h"
 #include "app/Availability.h"
+#include "app/BackendChoice.h"
+#include "app/Configuration.h"
+#include "app/DemoScene.h"
+#include "engine/backend/DeveloperKeys.h"
+#include "engine/backend/FrameLoop.h"
+#include "engine/backend/NullBackend.h"
+#include "engine/backend/ScreenCapture.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TextureHandles.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scripting/EngineScriptCommands.h"
 #include "engine/scripting/ScriptDriver.h"
 #include "engine/scripting/ScriptParser.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsAutoSave.h"
+#include "engine/ui/UiRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,11 +111,97 @@ std::string Seconds(double seconds) {
     return text.str();
 }
 
+// Engine state a run fills in and a later run in the same process must not inherit.
+class RunStateScope {
+public:
+    RunStateScope() { Reset(); }
+    ~RunStateScope() { Reset(); }
+    RunStateScope(const RunStateScope&) = delete;
+    RunStateScope& operator=(const RunStateScope&) = delete;
+
+private:
+    static void Reset() {
+        Engine::ScreenCapture::Reset();
+        Engine::DeveloperKeys::Reset();
+        Engine::TextureHandles::Clear();
+        Engine::RenderSettings::Reset();
+        Engine::Prefs::Reset();
+    }
+};
+
+// The loaded configuration in the application container, for the game's composition root.
+class ApplicationBindings {
+public:
+    explicit ApplicationBindings(const Configuration& configuration) {
+        Engine::DiContainer& container = Engine::DiContainer::Application();
+        container.Bind<Engine::Assets>().FromInstance(configuration.Assets());
+        container.Bind<Engine::SoundLibrary>().FromInstance(configuration.Sounds());
+    }
+    ~ApplicationBindings() {
+        Engine::DiContainer& container = Engine::DiContainer::Application();
+        container.Unbind<Engine::Assets>();
+        container.Unbind<Engine::SoundLibrary>();
+    }
+    ApplicationBindings(const ApplicationBindings&) = delete;
+    ApplicationBindings& operator=(const ApplicationBindings&) = delete;
+};
+
+struct OpenedBackend {
+    std::unique_ptr<Engine::IBackend> backend;
+    BackendKind kind = BackendKind::None;
+};
+
+std::string LowerFirst(std::string text) {
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    }
+    return text;
+}
+
+// A window when one is asked for and a display exists; otherwise headless, drawing offscreen only
+// when a picture is wanted.
+OpenedBackend OpenBackend(const Options& options, bool scriptTakesScreenshots, std::ostream& out,
+                          std::ostream& err) {
+    OpenedBackend opened;
+    opened.kind = RequestedBackend(options, scriptTakesScreenshots);
+    Engine::SdlBackendOptions sdl;
+    sdl.width = options.width;
+    sdl.height = options.height;
+    std::string reason;
+    if (opened.kind == BackendKind::Window) {
+        opened.backend = Engine::SdlBackend::Create(sdl, &reason);
+        if (opened.backend) {
+            return opened;
+        }
+        out << "no window: " << LowerFirst(reason) << "; running headless\n";
+        opened.kind = HeadlessFallback(options, scriptTakesScreenshots);
+    }
+    if (opened.kind == BackendKind::Offscreen) {
+        sdl.offscreen = true;
+        // Offscreen runs are for tests and CI: they keep the sound's timing but play nothing.
+        sdl.audio = false;
+        opened.backend = Engine::SdlBackend::Create(sdl, &reason);
+        if (opened.backend) {
+            return opened;
+        }
+        err << Prefix << "cannot draw offscreen: " << LowerFirst(reason) << "; no screenshot can be saved\n";
+        opened.kind = BackendKind::None;
+    }
+    opened.backend = std::make_unique<Engine::NullBackend>();
+    return opened;
+}
+
+void StartDemo(Engine::Runtime& runtime, const Configuration& configuration) {
+    DemoScene::Register(runtime.Scenes(), configuration.Sounds());
+    runtime.Scenes().LoadSceneImmediately(DemoScene::Name);
+}
+
 } // namespace
 
 int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std::ostream& err) {
     ForcedLogScope forcedLog(options.forceLog);
     Engine::Application::Reset();
+    RunStateScope runState;
     const Availability available = BuildAvailability();
     const Engine::RuntimeOptions runtimeOptions;
 
@@ -107,6 +209,7 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
     Engine::ScriptDriver driver;
     std::string scriptName;
     size_t scriptCommands = 0;
+    bool scriptTakesScreenshots = false;
     if (options.scriptFile) {
         scriptName = options.scriptFile->string();
         std::string text;
@@ -117,6 +220,7 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
         Engine::ScriptCommandRegistry registry;
         Engine::RegisterEngineScriptCommands(registry);
         RegisterUnavailableScriptCommands(registry, available);
+        RegisterAppScriptCommands(registry);
         if (game.registerScriptCommands) {
             game.registerScriptCommands(registry);
         }
@@ -131,11 +235,17 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
             return UsageExitCode;
         }
         scriptCommands = bound.size();
+        scriptTakesScreenshots = TakesScreenshots(bound);
         driver = Engine::ScriptDriver(std::move(bound));
     }
 
     if (!PrepareDataFolder(options, err)) {
         return UsageExitCode;
+    }
+    Configuration configuration;
+    const std::filesystem::path configurationRoot = Configuration::DefaultRoot();
+    if (!configuration.Load(configurationRoot, game.registerAssetKinds, err)) {
+        return BrokenConfigurationExitCode;
     }
     for (const std::string& note : UnavailableOptionNotes(options, available)) {
         out << note << '\n';
@@ -156,28 +266,68 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
     Engine::Runtime runtime(runtimeOptions);
     Engine::Screen::SetSize(options.width, options.height);
     Engine::Random::InitState(seed);
+    ApplicationBindings bindings(configuration);
 
-    out << "orvelle-arena " << Engine::Application::Version() << ": headless " << options.width << 'x'
-        << options.height << ", " << frames << " frames, seed " << seed << ", data in '"
-        << Engine::Application::PersistentDataPath().string() << "'\n";
+    OpenedBackend opened = OpenBackend(options, scriptTakesScreenshots, out, err);
+    const bool windowed = opened.kind == BackendKind::Window;
+
+    out << "orvelle-arena " << Engine::Application::Version() << ": ";
+    if (windowed) {
+        out << "window " << options.width << 'x' << options.height << ", ";
+        if (options.frames) {
+            out << frames << " frames";
+        } else if (options.seconds) {
+            out << Seconds(*options.seconds) << " of real time";
+        } else {
+            out << "until closed";
+        }
+    } else {
+        out << "headless " << options.width << 'x' << options.height
+            << (opened.kind == BackendKind::Offscreen ? " drawn offscreen" : "") << ", " << frames
+            << " frames";
+    }
+    out << ", seed " << seed << ", data in '" << Engine::Application::PersistentDataPath().string() << "'\n";
     if (options.scriptFile) {
         out << "script '" << scriptName << "': " << scriptCommands << " commands\n";
     }
-    if (!game.start || !game.start(runtime)) {
-        out << "no game scenes registered: running an empty engine loop\n";
+
+    // Settings are saved when the application goes to the background and when it quits.
+    Engine::GameObject* services = Engine::GameObject::Create("ApplicationServices");
+    services->AddComponent<Engine::PrefsAutoSave>();
+    runtime.Scenes().DontDestroyOnLoad(services);
+
+    if (options.demo) {
+        out << "showing the engine demo\n";
+        StartDemo(runtime, configuration);
+    } else if (!game.start || !game.start(runtime)) {
+        out << "no game scenes registered: showing the engine demo\n";
+        StartDemo(runtime, configuration);
     }
     out.flush();
 
+    Engine::FrameLoop loop(runtime, *opened.backend);
+    Engine::UiRenderer ui;
+    loop.SetOverlayBuilder([&ui](Engine::DrawList2D& overlay) { ui.Draw(overlay); });
+
     int ran = 0;
     bool quit = false;
-    while (ran < frames) {
+    auto limitReached = [&] {
+        if (!windowed || options.frames) {
+            return ran >= frames;
+        }
+        if (options.seconds) {
+            return Engine::Time::RealtimeSinceStartup() >= *options.seconds - 1e-9;
+        }
+        return false;
+    };
+    while (!limitReached()) {
         driver.BeforeNextFrame();
         if (driver.Failure()) {
             break;
         }
-        runtime.Tick();
+        bool goesOn = windowed ? loop.Step() : loop.Step(runtimeOptions.headlessFrameSeconds);
         ++ran;
-        if (Engine::Application::IsQuitRequested()) {
+        if (!goesOn) {
             quit = true;
             break;
         }
@@ -189,9 +339,30 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
         err << Prefix << scriptName << ": " << failure->ToString() << " (after frame " << ran << ")\n";
         return ScriptFailedExitCode;
     }
+    int exitCode = SuccessExitCode;
+    for (const std::filesystem::path& failed : loop.FailedScreenshots()) {
+        err << Prefix << "the screenshot '" << failed.string() << "' was not saved\n";
+        exitCode = ScriptFailedExitCode;
+    }
+    if (options.screenshotFile) {
+        if (ran > 0 && opened.backend->Draws() && opened.backend->SaveScreenshot(*options.screenshotFile)) {
+            out << "screenshot of frame " << ran << " saved to '" << options.screenshotFile->string()
+                << "'\n";
+        } else {
+            err << Prefix << "--screenshot: '" << options.screenshotFile->string() << "' was not saved"
+                << (ran == 0                  ? " (no frame was drawn)"
+                    : opened.backend->Draws() ? ""
+                                              : " (nothing is drawn)")
+                << '\n';
+            exitCode = ScriptFailedExitCode;
+        }
+    }
     if (quit) {
-        out << "quit requested: stopped after frame " << ran << " of " << frames << " (" << gameTime
-            << " of game time)\n";
+        out << "quit requested: stopped after frame " << ran;
+        if (!windowed || options.frames) {
+            out << " of " << frames;
+        }
+        out << " (" << gameTime << " of game time)\n";
     } else {
         out << "ran " << ran << " frames (" << gameTime << " of game time)\n";
     }
@@ -199,7 +370,7 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
         out << "script '" << scriptName << "': " << driver.RemainingCount() << " commands from frame "
             << *driver.NextFrame() << " on did not run\n";
     }
-    return SuccessExitCode;
+    return exitCode;
 }
 
 } // namespace Orvelle::App

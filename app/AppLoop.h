@@ -6,30 +6,40 @@
 #include <iosfwd>
 
 namespace Engine {
+class Assets;
 class Runtime;
 class ScriptCommandRegistry;
 } // namespace Engine
 
 namespace Orvelle::App {
 
-/// What the game adds to a run; empty hooks run the engine alone.
+/// What the game adds to a run; with empty hooks the run shows the engine demo.
 struct GameHooks {
-    /// Adds the game's script commands (taps by object path, screenshots) before the script is checked.
+    /// Adds the game's own script commands before the script is checked.
     std::function<void(Engine::ScriptCommandRegistry&)> registerScriptCommands;
-    /// Registers the game's scenes on the fresh runtime and starts the first; false when it has none.
+    /// Declares the game's configuration kinds on the run's assets before they load from
+    /// assets/config. The loaded assets (and the sound library) are then bound in the application
+    /// container for the run.
+    std::function<void(Engine::Assets&)> registerAssetKinds;
+    /// Registers the game's scenes on the fresh runtime and starts the first; false when it has none
+    /// (the run then shows the engine demo).
     std::function<bool(Engine::Runtime&)> start;
 };
 
 /// Exit codes of a run (a bad command line or script is UsageExitCode).
 inline constexpr int SuccessExitCode = 0;
-/// A script command failed while the run was going on.
+/// A script command failed while the run was going on, or a screenshot asked for was not saved.
 inline constexpr int ScriptFailedExitCode = 1;
+/// The configuration assets cannot be used; nothing ran.
+inline constexpr int BrokenConfigurationExitCode = 3;
 
 /// Frames a headless run makes when neither --frames nor --seconds is given.
 inline constexpr int DefaultHeadlessFrames = 600;
 
-/// Runs the app: prepares the data folder, reads and checks the whole script, then runs the frames
-/// and reports how the run ended. Status lines go to `out`, problems to `err`.
+/// Runs the app: reads and checks the whole script, prepares the data folder, loads the
+/// configuration, opens the window (or, headless or without a display, draws offscreen when a
+/// screenshot is wanted, else not at all), starts the game or the engine demo, then runs the
+/// frames and reports how the run ended. Status lines go to `out`, problems to `err`.
 [[nodiscard]] int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std::ostream& err);
 
 } // namespace Orvelle::App

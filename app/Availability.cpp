@@ -3,7 +3,10 @@
 namespace Orvelle::App {
 
 Availability BuildAvailability() {
-    return Availability{};
+    Availability available;
+    available.window = true;
+    available.screenshots = true;
+    return available;
 }
 
 std::vector<std::string> UnavailableOptionNotes(const Options& options, const Availability& available) {

@@ -141,6 +141,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
         app.add_option("--sdk-config", sdkConfig, "Configure the SDK stand-in from FILE")->type_name("FILE");
     CLI::Option* seedOption = app.add_option("--seed", seed, "Seed the random generator")->type_name("N");
     app.add_flag("--log", options.forceLog, "Keep the engine log on for the whole run");
+    app.add_flag("--demo", options.demo, "Show the engine demo scene instead of the game");
     CLI::Option* sizeOption =
         app.add_option("--size", size, "Screen size in pixels (default 540x960)")->type_name("WxH");
 

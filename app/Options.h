@@ -28,6 +28,8 @@ struct Options {
     std::optional<uint64_t> seed;
     /// --log: the engine log stays on for the whole run.
     bool forceLog = false;
+    /// --demo: show the engine's demo scene instead of the game (a tool for the window and CI).
+    bool demo = false;
     /// --size WxH: the screen in pixels (portrait phone by default).
     int width = 540;
     int height = 960;

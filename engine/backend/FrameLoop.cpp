@@ -1,5 +1,6 @@
 #include "engine/backend/FrameLoop.h"
 
+#include "engine/backend/DeveloperKeys.h"
 #include "engine/backend/IBackend.h"
 #include "engine/backend/ScreenCapture.h"
 #include "engine/core/Application.h"
@@ -13,9 +14,13 @@ FrameLoop::FrameLoop(Runtime& runtime, IBackend& backend, FramePacer pacer)
     : _runtime(runtime), _backend(backend), _pacer(std::move(pacer)) {}
 
 bool FrameLoop::Step() {
-    double delta = _pacer.WaitForNextFrame(Application::TargetFrameRate());
+    return Step(_pacer.WaitForNextFrame(Application::TargetFrameRate()));
+}
+
+bool FrameLoop::Step(double realDeltaSeconds) {
     _backend.PollEvents();
-    _runtime.Tick(delta);
+    _runtime.Tick(realDeltaSeconds);
+    DeveloperKeys::Update();
 
     if (_backend.Draws()) {
         _overlay.Clear();
@@ -27,7 +32,9 @@ bool FrameLoop::Step() {
     }
     _backend.PlayAudio(_runtime.Audio());
     for (const auto& path : ScreenCapture::TakeRequests()) {
-        _backend.SaveScreenshot(path);
+        if (!_backend.SaveScreenshot(path)) {
+            _failedScreenshots.push_back(path);
+        }
     }
     return !Application::IsQuitRequested();
 }

@@ -1,6 +1,10 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/TextMeasurer.h"
 
 #include <cmath>
 
@@ -33,6 +37,24 @@ const std::vector<TextRun>& Text::Runs() const {
         _parsed = true;
     }
     return _runs;
+}
+
+std::optional<Vector2> Text::PreferredSize() const {
+    TextLayoutSettings settings;
+    settings.wrap = false;
+    settings.spriteAspect = [this](const TextRun& run) {
+        return SpriteLibrary::InlineAspect(run, _spriteAsset);
+    };
+    ITextMeasurer& measurer = TextMeasurer::Current();
+    const std::vector<TextRun>& runs = Runs();
+    Vector2 size = TextLayout::Layout(runs, settings, measurer).size;
+    RectTransform* rect = GetRectTransform();
+    if (_wordWrapping && rect != nullptr && rect->GetRect().width > 0.0f) {
+        settings.wrap = true;
+        settings.width = rect->GetRect().width;
+        size.y = TextLayout::Layout(runs, settings, measurer).size.y;
+    }
+    return size;
 }
 
 } // namespace Engine

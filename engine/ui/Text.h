@@ -10,8 +10,9 @@
 namespace Engine {
 
 /// A graphic that shows a string. The string is kept exactly as given (tags included); `Runs()`
-/// gives the renderer its rich-text reading. Headless code never measures text: the renderer lays
-/// the runs out inside the rectangle.
+/// gives the renderer its rich-text reading, and the renderer lays the runs out inside the
+/// rectangle. Layout groups and size fitters ask it for its size, measured with
+/// TextMeasurer::Current() (an estimate headless, the real font in the window).
 class Text final : public Graphic {
 public:
     [[nodiscard]] const std::string& GetText() const { return _text; }
@@ -35,6 +36,10 @@ public:
     /// The text read into runs, with the font size and colour as the base style. Colours in the runs
     /// are the text's own; the draw list multiplies in tint and group alpha.
     [[nodiscard]] const std::vector<TextRun>& Runs() const;
+
+    /// The unwrapped width of the longest line, and the height of the lines as they wrap at the
+    /// rectangle's current width (unwrapped when word wrapping is off), in canvas units.
+    [[nodiscard]] std::optional<Vector2> PreferredSize() const override;
 
 private:
     std::string _text;

@@ -1,14 +1,20 @@
 #include "app/AppLoop.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scripting/EngineScriptCommands.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/SpriteSheet.h"
 #include "support/TempFolder.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +24,14 @@
 using namespace Orvelle::App;
 
 namespace {
+
+struct GameLevel {
+    int number = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("number", number);
+    }
+};
 
 int g_updates = 0;
 int g_quitCalls = 0;
@@ -54,7 +68,7 @@ protected:
     std::ostringstream err;
 };
 
-TEST_F(AppLoopTest, AGameThatStartsRunsItsFramesInsteadOfTheEmptyLoop) {
+TEST_F(AppLoopTest, AGameThatStartsRunsItsFramesInsteadOfTheDemo) {
     options.frames = 12;
     options.forceLog = true;
     GameHooks hooks;
@@ -63,7 +77,7 @@ TEST_F(AppLoopTest, AGameThatStartsRunsItsFramesInsteadOfTheEmptyLoop) {
         return true;
     };
     EXPECT_EQ(Run(hooks), SuccessExitCode) << err.str();
-    EXPECT_EQ(out.str().find("empty engine loop"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("engine demo"), std::string::npos) << out.str();
     EXPECT_EQ(g_updates, 12);
     EXPECT_EQ(g_quitCalls, 1) << "components hear once that the application quits";
     EXPECT_TRUE(g_logForcedAtStart) << "start-up can see that --log forces the log on";
@@ -93,7 +107,7 @@ TEST_F(AppLoopTest, GameCommandsJoinTheScriptAndTheirFailuresEndTheRun) {
 }
 
 TEST_F(AppLoopTest, AScriptThatCannotBeUsedStopsBeforeAnythingRuns) {
-    Script("1 tap 1 2\n2 screenshot a.png\nnot a line\n4 joystick 1 0\n");
+    Script("1 tap 1 2\n2 screenshot\nnot a line\n4 joystick 1 0\n");
     GameHooks hooks;
     bool started = false;
     hooks.start = [&](Engine::Runtime&) { return started = true; };
@@ -101,10 +115,8 @@ TEST_F(AppLoopTest, AScriptThatCannotBeUsedStopsBeforeAnythingRuns) {
     EXPECT_FALSE(started);
     EXPECT_EQ(out.str(), "");
     std::string prefix = "orvelle-arena: " + options.scriptFile->string() + ": ";
-    EXPECT_EQ(err.str(), prefix +
-                             "line 2: command 'screenshot' is not available yet: this build cannot take "
-                             "screenshots\n" +
-                             prefix + "line 3: expected a frame number or a time such as 1.5s, got 'not'\n");
+    EXPECT_EQ(err.str(), prefix + "line 2: usage: screenshot FILE\n" + prefix +
+                             "line 3: expected a frame number or a time such as 1.5s, got 'not'\n");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data"))
         << "a refused run leaves no data folder behind";
 }
@@ -114,6 +126,52 @@ TEST_F(AppLoopTest, ScriptCommandsPastTheEndAreReported) {
     options.frames = 10;
     EXPECT_EQ(Run(), SuccessExitCode) << err.str();
     EXPECT_NE(out.str().find("2 commands from frame 30 on did not run"), std::string::npos) << out.str();
+}
+
+TEST_F(AppLoopTest, TheGameReadsTheRunsConfigurationAndItsSettingsAreSavedOnQuit) {
+    options.frames = 3;
+    GameHooks hooks;
+    bool kindsDeclared = false;
+    bool sawSprites = false;
+    bool sawTapSound = false;
+    hooks.registerAssetKinds = [&](Engine::Assets& assets) {
+        kindsDeclared = !assets.IsLoaded();
+        assets.RegisterKind<GameLevel>("levels-for-a-test");
+    };
+    hooks.start = [&](Engine::Runtime&) {
+        Engine::DiContainer& container = Engine::DiContainer::Application();
+        sawSprites = container.Resolve<Engine::Assets>().Find<Engine::SpriteSheet>("Default") != nullptr;
+        sawTapSound = container.Resolve<Engine::SoundLibrary>().Clip("Tap") != nullptr;
+        Engine::Prefs::SetString("Volume", "0.5");
+        return true;
+    };
+    ASSERT_EQ(Run(hooks), SuccessExitCode) << err.str();
+    EXPECT_TRUE(kindsDeclared) << "the game declares its kinds before the assets load";
+    EXPECT_TRUE(sawSprites);
+    EXPECT_TRUE(sawTapSound);
+    EXPECT_FALSE(Engine::DiContainer::Application().CanResolve<Engine::Assets>())
+        << "the run takes its bindings back";
+
+    Engine::Prefs::Reset();
+    Engine::Application::SetPersistentDataPath(folder.Path() / "data");
+    EXPECT_EQ(Engine::Prefs::GetString("Volume"), "0.5") << "quitting saved the settings";
+    Engine::Prefs::Reset();
+}
+
+TEST_F(AppLoopTest, ADemoRunDrawsOffscreenForAScriptScreenshotAndReportsOneThatCannotBeSaved) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ofstream(folder.Path() / "taken") << "a file, not a folder";
+    const std::string good = (folder.Path() / "shots" / "frame4.png").string();
+    const std::string bad = (folder.Path() / "taken" / "frame6.png").string();
+    Script("4 screenshot " + good + "\n6 screenshot " + bad + "\n");
+    options.frames = 8;
+    options.demo = true;
+    EXPECT_EQ(Run(), ScriptFailedExitCode);
+    EXPECT_NE(out.str().find("drawn offscreen"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("showing the engine demo"), std::string::npos) << out.str();
+    EXPECT_TRUE(std::filesystem::is_regular_file(good));
+    EXPECT_EQ(err.str(), "orvelle-arena: the screenshot '" + bad + "' was not saved\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "e2e/AppProcess.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -8,6 +9,8 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace Orvelle::Testing {
 
@@ -32,17 +35,41 @@ std::vector<std::string> AppResult::ErrLines() const {
 }
 
 AppResult RunAppBinary(const std::vector<std::string>& arguments, const std::filesystem::path& workFolder,
-                       std::chrono::seconds timeout) {
+                       const AppLaunch& launch) {
+    const std::chrono::seconds timeout = launch.timeout;
     const std::string outFile = (workFolder / "stdout.txt").string();
     const std::string errFile = (workFolder / "stderr.txt").string();
     const std::string folder = workFolder.string();
-    std::vector<std::string> argv = {ORVELLE_APP_PATH};
+    std::vector<std::string> argv = launch.launcher;
+    argv.push_back(ORVELLE_APP_PATH);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> raw;
     for (std::string& argument : argv) {
         raw.push_back(argument.data());
     }
     raw.push_back(nullptr);
+
+    // The child's environment is built here: between fork and exec only async-signal-safe calls.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        std::string_view text(*entry);
+        std::string_view name = text.substr(0, text.find('='));
+        bool replaced = std::any_of(launch.environment.begin(), launch.environment.end(),
+                                    [&](const auto& change) { return change.first == name; });
+        if (!replaced) {
+            environment.emplace_back(text);
+        }
+    }
+    for (const auto& [name, value] : launch.environment) {
+        if (value) {
+            environment.push_back(name + "=" + *value);
+        }
+    }
+    std::vector<char*> rawEnvironment;
+    for (std::string& entry : environment) {
+        rawEnvironment.push_back(entry.data());
+    }
+    rawEnvironment.push_back(nullptr);
 
     AppResult result;
     pid_t child = fork();
@@ -61,7 +88,7 @@ AppResult RunAppBinary(const std::vector<std::string>& arguments, const std::fil
         dup2(in, STDIN_FILENO);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
-        execv(raw[0], raw.data());
+        execve(raw[0], raw.data(), rawEnvironment.data());
         _exit(127);
     }
 

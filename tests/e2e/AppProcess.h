@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvelle::Testing {
@@ -19,10 +21,26 @@ struct AppResult {
     [[nodiscard]] std::vector<std::string> ErrLines() const;
 };
 
+/// How the binary is started, beyond its arguments.
+struct AppLaunch {
+    /// Variables set in its environment, or removed from it when the value is empty.
+    std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+    /// A program that starts it (by absolute path, then its own arguments), such as xvfb-run; the
+    /// binary's path and arguments follow.
+    std::vector<std::string> launcher;
+    std::chrono::seconds timeout{120};
+};
+
 /// Runs the built binary with `arguments`, capturing its output through files in `workFolder`,
-/// which is also its working folder. A run that outlasts `timeout` is killed.
+/// which is also its working folder. A run that outlasts the time-out is killed.
 [[nodiscard]] AppResult RunAppBinary(const std::vector<std::string>& arguments,
-                                     const std::filesystem::path& workFolder,
-                                     std::chrono::seconds timeout = std::chrono::seconds(120));
+                                     const std::filesystem::path& workFolder, const AppLaunch& launch);
+[[nodiscard]] inline AppResult RunAppBinary(const std::vector<std::string>& arguments,
+                                            const std::filesystem::path& workFolder,
+                                            std::chrono::seconds timeout = std::chrono::seconds(120)) {
+    AppLaunch launch;
+    launch.timeout = timeout;
+    return RunAppBinary(arguments, workFolder, launch);
+}
 
 } // namespace Orvelle::Testing

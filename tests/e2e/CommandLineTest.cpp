@@ -75,10 +75,10 @@ TEST_F(CommandLineTest, ScriptProblemsNameTheirLinesAndNothingRuns) {
     };
     const std::vector<Case> cases = {
         {"# warm up\n1 joystick 0 1\n\n4 jump\n", "line 4: unknown command 'jump'"},
-        {"1 key Escape\n2 screenshot shot.png\n", "line 2: command 'screenshot' is not available yet"},
+        {"1 key Escape\n2 screenshot\n", "line 2: usage: screenshot FILE"},
         {"1 joystick 3 0\n", "line 1: joystick direction out of range"},
         {"5 quit\n3 key A\n", "line 2: frame 3 comes before frame 5 of line 1"},
-        {"1 tap Canvas/Panel/Button\n", "line 1: tap by object path is not available yet"},
+        {"1 tap 12\n", "line 1: usage: tap X Y"},
     };
     for (const Case& c : cases) {
         std::string script = Script(c.script);
@@ -90,25 +90,35 @@ TEST_F(CommandLineTest, ScriptProblemsNameTheirLinesAndNothingRuns) {
     }
 }
 
-TEST_F(CommandLineTest, ARunOfNFramesEndsCleanlyInTheEmptyLoop) {
+TEST_F(CommandLineTest, ARunOfNFramesWithoutAGameEndsCleanlyInTheDemo) {
     AppResult result = Run({"--headless", "--frames", "45", "--data-dir", DataDir(), "--seed", "9"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    EXPECT_TRUE(Has(result.out, "no game scenes registered: running an empty engine loop\n")) << result.out;
+    EXPECT_TRUE(Has(result.out, "no game scenes registered: showing the engine demo\n")) << result.out;
     EXPECT_TRUE(Has(result.out, "ran 45 frames (0.75 s of game time)\n")) << result.out;
     EXPECT_TRUE(Has(result.out, "seed 9,")) << result.out;
     EXPECT_FALSE(Has(result.out, "window")) << result.out;
     EXPECT_TRUE(std::filesystem::is_directory(DataDir())) << "the data folder is created when missing";
 }
 
-TEST_F(CommandLineTest, DefaultsAndNotYetAvailableOptionsAreSaid) {
-    AppResult result = Run({"--data-dir", DataDir(), "--screenshot", "shot.png", "--sdk-config", "sdk.json"});
+TEST_F(CommandLineTest, WithoutADisplayTheRunGoesHeadlessDrawsOffscreenAndSaysWhatIsMissing) {
+    Orvelle::Testing::AppLaunch noDisplay;
+    noDisplay.environment = {{"DISPLAY", std::nullopt},
+                             {"WAYLAND_DISPLAY", std::nullopt},
+                             {"SDL_VIDEODRIVER", std::nullopt},
+                             {"SDL_AUDIODRIVER", "dummy"}};
+    AppResult result =
+        RunAppBinary({"--data-dir", DataDir(), "--screenshot", "shot.png", "--sdk-config", "sdk.json"},
+                     folder.Path(), noDisplay);
+    EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_TRUE(Has(result.out, "the window is not available in this build: running headless\n"))
-        << result.out;
-    EXPECT_TRUE(Has(result.out, "--screenshot: not available yet")) << result.out;
+    EXPECT_TRUE(Has(result.out, "no window: no display for the window")) << result.out;
+    EXPECT_TRUE(Has(result.out, "; running headless\n")) << result.out;
+    EXPECT_TRUE(Has(result.out, "headless 540x960 drawn offscreen, 600 frames")) << result.out;
     EXPECT_TRUE(Has(result.out, "--sdk-config: not available yet")) << result.out;
     EXPECT_TRUE(Has(result.out, "ran 600 frames (10.00 s of game time)\n")) << result.out;
+    EXPECT_TRUE(Has(result.out, "screenshot of frame 600 saved to 'shot.png'")) << result.out;
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "shot.png"));
 }
 
 TEST_F(CommandLineTest, QuitInAScriptEndsTheRunEarly) {

@@ -5,12 +5,14 @@
 #include "engine/backend/sdl/SdlDraw.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlText.h"
+#include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/backend/sdl/SdlTextures.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/TextMeasurer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,11 +36,16 @@ struct SdlBackend::Impl {
     bool drawn = false;
     std::unique_ptr<SdlTextures> textures;
     std::unique_ptr<SdlText> text;
+    std::shared_ptr<SdlTextMeasurer> measurer;
     std::unique_ptr<SdlAudio> audio;
     std::unique_ptr<SdlDraw> draw;
     SdlInput input;
 
     ~Impl() {
+        if (measurer) {
+            TextMeasurer::Release(measurer.get());
+            measurer.reset();
+        }
         draw.reset();
         text.reset();
         textures.reset();
@@ -202,6 +209,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     impl->textures = std::make_unique<SdlTextures>(impl->renderer);
     impl->text = std::make_unique<SdlText>(impl->renderer, options.fonts);
     impl->draw = std::make_unique<SdlDraw>(impl->renderer, *impl->textures, *impl->text);
+    if (impl->text->HasFont()) {
+        impl->measurer = std::make_shared<SdlTextMeasurer>(*impl->text);
+        TextMeasurer::Set(impl->measurer);
+    }
     impl->audio = std::make_unique<SdlAudio>(options.audio);
     impl->UpdateSize();
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));

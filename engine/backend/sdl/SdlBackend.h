@@ -32,8 +32,9 @@ struct SdlBackendOptions {
 /// triangles, text through SDL_ttf, sound through the audio device and PNG screenshots.
 class SdlBackend final : public IBackend {
 public:
-    /// Starts SDL and opens the window or the offscreen surface, and sets the engine's screen size.
-    /// Null when SDL cannot start, with the reason in `error`.
+    /// Starts SDL and opens the window or the offscreen surface, sets the engine's screen size and,
+    /// when a font opens, makes text layout measure with it (until the backend goes). Null when SDL
+    /// cannot start, with the reason in `error`.
     [[nodiscard]] static std::unique_ptr<SdlBackend> Create(const SdlBackendOptions& options,
                                                             std::string* error = nullptr);
     ~SdlBackend() override;

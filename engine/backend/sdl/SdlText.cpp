@@ -188,6 +188,29 @@ Vector2 SdlText::Measure(const std::string& utf8, float fontSize, bool bold, flo
     return r != nullptr ? Vector2{static_cast<float>(r->width), static_cast<float>(r->height)} : Vector2{};
 }
 
+float SdlText::LineWidth(const std::string& utf8, float fontSize, bool bold) {
+    if (_fontFiles.empty() || utf8.empty()) {
+        return 0.0f;
+    }
+    int size = std::max(1, static_cast<int>(std::lround(fontSize)));
+    TTF_Font* font = Font(ChooseFile(utf8, size, bold), size, bold);
+    int w = 0;
+    int h = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) {
+        return 0.0f;
+    }
+    return static_cast<float>(w);
+}
+
+float SdlText::LineHeight(float fontSize, bool bold) {
+    if (_fontFiles.empty()) {
+        return 0.0f;
+    }
+    int size = std::max(1, static_cast<int>(std::lround(fontSize)));
+    TTF_Font* font = Font(0, size, bold);
+    return font != nullptr ? static_cast<float>(TTF_FontHeight(font)) : 0.0f;
+}
+
 void SdlText::EndFrame() {
     ++_frame;
     for (auto it = _cache.begin(); it != _cache.end();) {

@@ -27,6 +27,10 @@ public:
     /// Draws into the current target, whose height is `targetHeight` pixels (to turn y up into y down).
     void Draw(const DrawList2D::Text& text, int targetHeight);
     [[nodiscard]] Vector2 Measure(const std::string& utf8, float fontSize, bool bold, float wrapWidth);
+    /// The width of one line as Draw would draw it, without drawing (0 without a font).
+    [[nodiscard]] float LineWidth(const std::string& utf8, float fontSize, bool bold);
+    /// The height Draw gives one line at `fontSize` (0 without a font).
+    [[nodiscard]] float LineHeight(float fontSize, bool bold);
     void EndFrame();
 
 private:

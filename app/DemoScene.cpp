@@ -1,0 +1,317 @@
+#include "app/DemoScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureHandles.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <cmath>
+#include <string>
+
+namespace Orvelle::App {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Vector3 CameraPosition{0.0f, 6.0f, -11.0f};
+constexpr Vector3 CameraAngles{22.0f, 0.0f, 0.0f};
+constexpr float CameraFieldOfView = 60.0f;
+constexpr int PreviewSide = 160;
+constexpr float MoveSpeed = 4.0f;    // units a second
+constexpr float GroundHalf = 9.0f;   // how far the capsule may walk from the centre
+constexpr float TickerSpeed = 60.0f; // pixels a second
+constexpr float TickerInset = 8.0f;
+
+/// Turns its object about the vertical axis.
+class DemoSpin final : public Component {
+public:
+    float degreesPerSecond = 45.0f;
+
+protected:
+    void Update() override { GetTransform()->Rotate({0.0f, degreesPerSecond * Time::DeltaTime(), 0.0f}); }
+};
+
+/// Walks its object over the ground with the joystick (the arrow keys and WASD).
+class DemoMover final : public Component {
+protected:
+    void Update() override {
+        Vector2 direction = Input::JoystickDirection();
+        if (direction == Vector2::Zero()) {
+            return;
+        }
+        Vector3 p = GetTransform()->Position();
+        p.x = Mathf::Clamp(p.x + direction.x * MoveSpeed * Time::DeltaTime(), -GroundHalf, GroundHalf);
+        p.z = Mathf::Clamp(p.z + direction.y * MoveSpeed * Time::DeltaTime(), -GroundHalf, GroundHalf);
+        GetTransform()->SetPosition(p);
+    }
+};
+
+/// Moves the UI's animated parts: a radial and a linear fill, and the ticker's text.
+class DemoAnimator final : public Component {
+public:
+    Ref<Image> radial;
+    Ref<Image> bar;
+    Ref<RectTransform> ticker;
+
+private:
+    [[nodiscard]] float TickerBoxWidth() const {
+        RectTransform* rect = ticker.Get();
+        RectTransform* box = rect != nullptr ? RectTransform::Of(rect->Parent()->GetGameObject()) : nullptr;
+        return box != nullptr ? box->GetRect().width : 0.0f;
+    }
+
+protected:
+    void Update() override {
+        float t = Time::CurrentTime();
+        if (Image* image = radial.Get()) {
+            image->SetFillAmount(std::fmod(t / 3.0f, 1.0f));
+        }
+        if (Image* image = bar.Get()) {
+            image->SetFillAmount(0.5f + 0.5f * std::sin(t * 1.3f));
+        }
+        if (RectTransform* rect = ticker.Get()) {
+            // Starts at the box's left edge, leaves to the left, comes back in from the right.
+            const float box = TickerBoxWidth();
+            const float width = rect->GetRect().width; // from its text, through the size fitter
+            rect->SetAnchoredPosition(
+                {box - std::fmod(t * TickerSpeed + box - TickerInset, width + box), 0.0f});
+        }
+    }
+};
+
+/// Counts taps on the button, plays the tap sound on each, and quits on Escape.
+class DemoController final : public Component {
+public:
+    std::shared_ptr<AudioClip> tapSound;
+    Ref<Text> counter;
+    Ref<AudioSource> audio;
+    int taps = 0;
+
+    void OnTap() {
+        ++taps;
+        if (Text* text = counter.Get()) {
+            text->SetText("Taps: <b>" + std::to_string(taps) + "</b>");
+        }
+        if (AudioSource* source = audio.Get(); source != nullptr && tapSound) {
+            source->PlayOneShot(tapSound);
+        }
+    }
+
+protected:
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::Escape)) {
+            Application::Quit();
+        }
+    }
+};
+
+/// Keeps the preview camera's texture alive as long as the scene, and publishes it for the UI.
+class DemoPreview final : public Component {
+public:
+    std::shared_ptr<RenderTexture> texture;
+};
+
+RectTransform* UiObject(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                        Vector2 pivot, Vector2 position, Vector2 size) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
+    RectTransform* rt = RectTransform::Of(go);
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetPivot(pivot);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+Text* AddText(RectTransform* rt, const std::string& text, float size, TextAnchor alignment, Color color) {
+    auto* t = rt->GetGameObject()->AddComponent<Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetAlignment(alignment);
+    t->SetColor(color);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+GameObject* Primitive(PrimitiveType type, const std::string& name, Vector3 position, Vector3 scale,
+                      Color color, bool lit = true) {
+    GameObject* go = PrimitiveMesh::CreateObject(type, name);
+    go->GetTransform()->SetPosition(position);
+    go->GetTransform()->SetLocalScale(scale);
+    auto* renderer = go->GetComponent<MeshRenderer>();
+    renderer->GetMaterial().SetColor(color);
+    renderer->GetMaterial().SetLit(lit);
+    return go;
+}
+
+void BuildWorld(std::shared_ptr<RenderTexture>& preview) {
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogMode(FogMode::Linear);
+    RenderSettings::SetFogColor(DemoScene::SkyColor);
+    RenderSettings::SetFogStartDistance(14.0f);
+    RenderSettings::SetFogEndDistance(42.0f);
+    RenderSettings::SetLightDirection({-0.4f, -1.0f, 0.6f});
+
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::MainCameraTag);
+    cameraObject->GetTransform()->SetPosition(CameraPosition);
+    cameraObject->GetTransform()->SetEulerAngles(CameraAngles);
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetFieldOfView(CameraFieldOfView);
+    camera->SetBackgroundColor(DemoScene::SkyColor);
+
+    Primitive(PrimitiveType::Plane, "Ground", {0.0f, 0.0f, 4.0f}, {2.0f, 1.0f, 3.0f},
+              {0.36f, 0.58f, 0.32f, 1.0f});
+    Primitive(PrimitiveType::Cylinder, "Beacon", DemoScene::BeaconPosition, {1.2f, 1.0f, 1.2f},
+              DemoScene::BeaconColor, false);
+    Primitive(PrimitiveType::Cube, "Red Box", {-3.2f, 0.75f, 2.5f}, {1.5f, 1.5f, 1.5f},
+              {0.85f, 0.2f, 0.2f, 1.0f});
+    Primitive(PrimitiveType::Sphere, "Blue Ball", {3.2f, 1.0f, 1.5f}, {2.0f, 2.0f, 2.0f},
+              {0.2f, 0.4f, 0.9f, 1.0f});
+    GameObject* spinner = Primitive(PrimitiveType::Cube, "Spinner", {0.0f, 1.5f, 9.0f}, {2.5f, 2.5f, 2.5f},
+                                    {0.95f, 0.8f, 0.2f, 1.0f});
+    spinner->AddComponent<DemoSpin>();
+    GameObject* player = Primitive(PrimitiveType::Capsule, "Player", {-2.0f, 1.0f, -3.5f}, {1.0f, 1.0f, 1.0f},
+                                   {0.7f, 0.35f, 0.85f, 1.0f});
+    player->AddComponent<DemoMover>();
+    // Far away, so fog greys it.
+    Primitive(PrimitiveType::Cube, "Far Tower", {-6.0f, 4.0f, 30.0f}, {3.0f, 8.0f, 3.0f},
+              {0.3f, 0.3f, 0.35f, 1.0f});
+
+    preview = std::make_shared<RenderTexture>(PreviewSide, PreviewSide, 24, "DemoPreview");
+    GameObject* previewObject = GameObject::Create("Preview Camera");
+    previewObject->GetTransform()->SetPosition({0.0f, 16.0f, 3.0f});
+    previewObject->GetTransform()->SetEulerAngles({90.0f, 0.0f, 0.0f});
+    auto* previewCamera = previewObject->AddComponent<Camera>();
+    previewCamera->SetTargetTexture(preview);
+    previewCamera->SetBackgroundColor({0.12f, 0.14f, 0.2f, 1.0f});
+    previewObject->AddComponent<DemoPreview>()->texture = preview;
+}
+
+void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<AudioClip> tapSound) {
+    GameObject* canvasObject = GameObject::CreateWith<RectTransform>("DemoCanvas");
+    canvasObject->AddComponent<Canvas>();
+    canvasObject->AddComponent<GraphicRaycaster>();
+    Transform* canvas = canvasObject->GetTransform();
+
+    RectTransform* header =
+        UiObject("Header", canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, DemoScene::HeaderHeight});
+    header->GetGameObject()->AddComponent<Image>()->SetColor(DemoScene::HeaderColor);
+    RectTransform* title = UiObject("Title", header, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-32, 0});
+    AddText(title, "<b>Orvelle Arena</b> <size=75%>engine demo</size> <sprite name=Star>", 34.0f,
+            TextAnchor::MiddleCenter, Color::White());
+
+    // Under the header: a bar that fills and empties, and a masked ticker.
+    RectTransform* barBack = UiObject("Progress", canvas, {0, 1}, {1, 1}, {0, 1}, {16, -112}, {-200, 28});
+    barBack->GetGameObject()->AddComponent<Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.45f});
+    RectTransform* barFill = UiObject("Fill", barBack, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* bar = barFill->GetGameObject()->AddComponent<Image>();
+    bar->SetSprite("BarFill");
+    bar->SetColor({0.35f, 0.85f, 0.45f, 1.0f});
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+
+    RectTransform* tickerBox = UiObject("Ticker", canvas, {0, 1}, {1, 1}, {0, 1}, {16, -152}, {-200, 44});
+    tickerBox->GetGameObject()->AddComponent<Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.12f});
+    tickerBox->GetGameObject()->AddComponent<RectMask>();
+    tickerBox->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.9f);
+    const std::string tickerText = "Arrows or WASD move the capsule <sprite name=ArrowUp>  ·  tap the button "
+                                   "<sprite name=Coin>  ·  F12 saves a screenshot  ·  Escape quits";
+    RectTransform* tickerLine =
+        UiObject("Line", tickerBox, {0, 0}, {0, 1}, {0, 0.5f}, {TickerInset, 0}, {0, 0});
+    Text* ticker = AddText(tickerLine, tickerText, 26.0f, TextAnchor::MiddleLeft, {1.0f, 0.95f, 0.8f, 1.0f});
+    ticker->SetWordWrapping(false);
+    tickerLine->GetGameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
+
+    // The preview camera's picture in the top-right corner.
+    RectTransform* previewRect = UiObject("Preview", canvas, {1, 1}, {1, 1}, {1, 1}, {-16, -108}, {150, 150});
+    previewRect->GetGameObject()->AddComponent<RawImage>()->SetTexture(TextureHandles::Publish(preview));
+
+    // A cool-down dial under the preview.
+    RectTransform* dial = UiObject("Cooldown", canvas, {1, 1}, {1, 1}, {1, 1}, {-43, -272}, {96, 96});
+    auto* radial = dial->GetGameObject()->AddComponent<Image>();
+    radial->SetSprite("Gem");
+    radial->SetType(Image::Type::Filled);
+    radial->SetFillMethod(Image::FillMethod::Radial360);
+    radial->SetPreserveAspect(true);
+
+    // The bottom: the button, the tap counter under it and a hint.
+    RectTransform* counterRect = UiObject("Taps", canvas, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f},
+                                          {0, DemoScene::ButtonCentreY - 75.0f}, {400, 44});
+    Text* counter = AddText(counterRect, "Taps: <b>0</b>", 30.0f, TextAnchor::MiddleCenter, Color::White());
+
+    RectTransform* buttonRect = UiObject("TapButton", canvas, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f},
+                                         {0, DemoScene::ButtonCentreY}, DemoScene::ButtonSize);
+    auto* buttonImage = buttonRect->GetGameObject()->AddComponent<Image>();
+    buttonImage->SetSprite(DemoScene::ButtonSprite);
+    auto* button = buttonRect->GetGameObject()->AddComponent<Button>();
+    RectTransform* label = UiObject("Label", buttonRect, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    AddText(label, "Tap me <sprite name=Coin>", 34.0f, TextAnchor::MiddleCenter, Color::White());
+
+    RectTransform* hint = UiObject("Hint", canvas, {0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-32, 72});
+    AddText(hint, "<color=#FFFFFFB0>Mouse or touch: the button.  Keys: arrows / WASD, Escape, F12.</color>",
+            22.0f, TextAnchor::MiddleCenter, Color::White());
+
+    GameObject* controllerObject = GameObject::Create("DemoController");
+    auto* controller = controllerObject->AddComponent<DemoController>();
+    controller->tapSound = std::move(tapSound);
+    controller->counter = counter;
+    auto* source = controllerObject->AddComponent<AudioSource>();
+    source->SetPlayOnAwake(false);
+    controller->audio = source;
+    Ref<DemoController> target = controller;
+    button->OnClick.SubscribeForever([target] {
+        if (DemoController* c = target.Get()) {
+            c->OnTap();
+        }
+    });
+
+    auto* animator = controllerObject->AddComponent<DemoAnimator>();
+    animator->radial = radial;
+    animator->bar = bar;
+    animator->ticker = tickerLine;
+}
+
+} // namespace
+
+CameraView DemoScene::MainCameraView(int width, int height) {
+    CameraView view;
+    view.position = CameraPosition;
+    view.rotation = Quaternion::Euler(CameraAngles);
+    view.fieldOfView = CameraFieldOfView;
+    view.pixelRect = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    return view;
+}
+
+void DemoScene::Register(SceneManager& scenes, std::shared_ptr<const SoundLibrary> sounds) {
+    scenes.Register(Name, [sounds](Scene&) {
+        std::shared_ptr<RenderTexture> preview;
+        BuildWorld(preview);
+        BuildUi(preview, sounds ? sounds->Clip(TapSound) : nullptr);
+    });
+}
+
+} // namespace Orvelle::App

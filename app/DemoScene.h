@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/CameraView.h"
+
+#include <memory>
+
+namespace Engine {
+class SceneManager;
+class SoundLibrary;
+} // namespace Engine
+
+namespace Orvelle::App {
+
+/// The engine's demo, a tool for the window and CI rather than part of the game: a 3D test scene
+/// (a camera, a ground plane, a few coloured primitives, fog, a second camera drawing into a
+/// texture) with a UI on top (a header, a button that plays the "Tap" sound, fills, a masked
+/// ticker, rich text with sprites). The arrow keys or WASD move the capsule; Escape quits.
+class DemoScene {
+public:
+    static constexpr const char* Name = "EngineDemo";
+    /// The sound the button plays, from assets/config/sounds.
+    static constexpr const char* TapSound = "Tap";
+    /// The sprite the button shows, from assets/config/sprites.
+    static constexpr const char* ButtonSprite = "ButtonBlue";
+
+    // What the screenshot tests look for.
+    static constexpr Engine::Color SkyColor{0.55f, 0.72f, 0.88f, 1.0f};
+    /// An unlit cylinder in clear air, so it shows exactly this colour.
+    static constexpr Engine::Color BeaconColor{1.0f, 0.45f, 0.1f, 1.0f};
+    static constexpr Engine::Vector3 BeaconPosition{0.0f, 1.0f, 0.0f};
+    /// The opaque strip along the top of the screen.
+    static constexpr Engine::Color HeaderColor{0.11f, 0.13f, 0.22f, 1.0f};
+    static constexpr float HeaderHeight = 96.0f;
+    /// The button's size, and its centre above the bottom edge, centred across.
+    static constexpr Engine::Vector2 ButtonSize{280.0f, 96.0f};
+    static constexpr float ButtonCentreY = 198.0f;
+
+    /// The main camera's view of a screen `width` x `height` pixels.
+    [[nodiscard]] static Engine::CameraView MainCameraView(int width, int height);
+
+    /// Registers the scene's builder; its button plays `sounds`' tap sound (silent without one).
+    static void Register(Engine::SceneManager& scenes, std::shared_ptr<const Engine::SoundLibrary> sounds);
+};
+
+} // namespace Orvelle::App

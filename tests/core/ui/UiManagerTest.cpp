@@ -430,3 +430,18 @@ TEST_F(UiManagerTest, OnlyTheRequestThatStartedALoadShowsThePanel) {
     Tick();
     EXPECT_EQ(Trace(), (Names{"A.Init(first)", "loaded:A", "A.Show", "A.ApplyOverlay(<none>)"}));
 }
+
+TEST_F(UiManagerTest, APanelShownWhileItsSceneUnloadsDoesNotBlockItsName) {
+    ShowAndLoad("A");
+    manager.ReloadPanel("A", false, Data("a2"));
+    // Still initialised: this show reaches the panel whose scene is unloading.
+    manager.ShowUiPanel("A", false, Data("ignored"));
+    EXPECT_EQ(manager.PanelName(), "A");
+    Trace();
+    Tick();
+    EXPECT_EQ(Trace(), Names{"unloaded:A (loading again)"}) << "the reload's show was not dropped";
+    EXPECT_EQ(manager.PanelName(), "");
+    Tick();
+    EXPECT_EQ(Trace(), (Names{"A.Init(a2)", "loaded:A", "A.Show", "A.ApplyOverlay()"}));
+    EXPECT_EQ(manager.PanelName(), "A");
+}

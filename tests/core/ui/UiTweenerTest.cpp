@@ -3,6 +3,7 @@
 #include "core/ui/animation/AnimTypeEvent.h"
 #include "core/ui/animation/UiAnimEventHandler.h"
 #include "core/ui/animation/UiTweenerComponent.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -323,4 +324,51 @@ TEST_F(UiTweenerTest, ARequestEndsWhenItsPlayerIsDestroyed) {
     Engine::Object::Destroy(player->GetGameObject());
     Tick(2);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(UiTweenerTest, RandomPicksStayInTheirRangeAndPlayOnAwakePlaysWhenFirstActive) {
+    std::vector<UiTweener*> tweeners;
+    for (int i = 0; i < 3; ++i) {
+        tweeners.push_back(
+            AddTweener(AnimType::Show, {ScaleOf(MakeRect("Pick", T(canvas), 0, 0, 10, 10), 1)}));
+    }
+    auto playingIndexes = [&] {
+        std::vector<int> playing;
+        for (int i = 0; i < 3; ++i) {
+            if (tweeners[static_cast<size_t>(i)]->IsPlaying()) {
+                playing.push_back(i);
+            }
+        }
+        player->Stop();
+        return playing;
+    };
+    player->PlayRandomRange(2, 2, {});
+    EXPECT_EQ(playingIndexes(), std::vector<int>{2}) << "an empty range plays its first index";
+    std::vector<int> seen(3, 0);
+    Engine::Random::InitState(7);
+    for (int i = 0; i < 60; ++i) {
+        player->PlayRandomRange(0, 2, {});
+        for (int index : playingIndexes()) {
+            ++seen[static_cast<size_t>(index)];
+        }
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+    EXPECT_EQ(seen[2], 0) << "the upper index is excluded";
+    for (int i = 0; i < 60; ++i) {
+        player->PlayRandom();
+        std::vector<int> playing = playingIndexes();
+        ASSERT_EQ(playing.size(), 1u);
+        ++seen[static_cast<size_t>(playing[0])];
+    }
+    EXPECT_GT(seen[2], 0);
+
+    auto* sleeping = Engine::GameObject::CreateWith<Engine::RectTransform>("Sleeping", T(canvas));
+    sleeping->SetActive(false);
+    auto* onAwake = sleeping->AddComponent<UiTweener>();
+    onAwake->SetPlayOnAwake(true);
+    onAwake->AddAnimTweenObj(ScaleOf(rect, 1));
+    EXPECT_FALSE(onAwake->IsPlaying());
+    sleeping->SetActive(true);
+    EXPECT_TRUE(onAwake->IsPlaying());
 }

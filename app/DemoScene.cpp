@@ -1,5 +1,8 @@
 #include "app/DemoScene.h"
 
+#include "core/ui/UiManager.h"
+#include "core/ui/demo/DemoPanel.h"
+#include "core/ui/demo/DemoPanelData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Application.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -28,6 +32,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace Orvelle::App {
@@ -102,7 +107,8 @@ protected:
     }
 };
 
-/// Counts taps on the button, plays the tap sound on each, and quits on Escape.
+/// Shows the demo panel on top, counts taps on the button and plays the tap sound on each. Escape
+/// is the back button: it closes the panel, and quits once the panel is gone.
 class DemoController final : public Component {
 public:
     std::shared_ptr<AudioClip> tapSound;
@@ -121,11 +127,23 @@ public:
     }
 
 protected:
+    void Start() override {
+        _panels.ShowUiPanel(Core::Ui::DemoPanel::SceneName, false,
+                            std::make_shared<Core::Ui::DemoPanelData>(DemoScene::PanelTitle));
+    }
     void Update() override {
-        if (Input::GetKeyDown(KeyCode::Escape)) {
+        if (!Input::GetKeyDown(KeyCode::Escape)) {
+            return;
+        }
+        if (_panels.PanelName() == std::optional<std::string>(Core::Ui::DemoPanel::SceneName)) {
+            _panels.HidePanel(Core::Ui::DemoPanel::SceneName);
+        } else {
             Application::Quit();
         }
     }
+
+private:
+    Core::Ui::UiManager _panels;
 };
 
 /// Keeps the preview camera's texture alive as long as the scene, and publishes it for the UI.
@@ -213,6 +231,10 @@ void BuildWorld(std::shared_ptr<RenderTexture>& preview) {
 void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<AudioClip> tapSound) {
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("DemoCanvas");
     canvasObject->AddComponent<Canvas>();
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->SetScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(DemoScene::ReferenceResolution);
+    scaler->SetMatchWidthOrHeight(0.5f);
     canvasObject->AddComponent<GraphicRaycaster>();
     Transform* canvas = canvasObject->GetTransform();
 
@@ -307,6 +329,7 @@ CameraView DemoScene::MainCameraView(int width, int height) {
 }
 
 void DemoScene::Register(SceneManager& scenes, std::shared_ptr<const SoundLibrary> sounds) {
+    Core::Ui::RegisterDemoPanelScene(scenes);
     scenes.Register(Name, [sounds](Scene&) {
         std::shared_ptr<RenderTexture> preview;
         BuildWorld(preview);

@@ -17,7 +17,8 @@ namespace Orvelle::App {
 /// The engine's demo, a tool for the window and CI rather than part of the game: a 3D test scene
 /// (a camera, a ground plane, a few coloured primitives, fog, a second camera drawing into a
 /// texture) with a UI on top (a header, a button that plays the "Tap" sound, fills, a masked
-/// ticker, rich text with sprites). The arrow keys or WASD move the capsule; Escape quits.
+/// ticker, rich text with sprites), and the demo panel shown over it all as the scene starts.
+/// The arrow keys or WASD move the capsule; Escape closes the panel, then quits.
 class DemoScene {
 public:
     static constexpr const char* Name = "EngineDemo";
@@ -25,16 +26,20 @@ public:
     static constexpr const char* TapSound = "Tap";
     /// The sprite the button shows, from assets/config/sprites.
     static constexpr const char* ButtonSprite = "ButtonBlue";
+    /// The demo panel's title.
+    static constexpr const char* PanelTitle = "Escape closes this panel";
 
     // What the screenshot tests look for.
     static constexpr Engine::Color SkyColor{0.55f, 0.72f, 0.88f, 1.0f};
     /// An unlit cylinder in clear air, so it shows exactly this colour.
     static constexpr Engine::Color BeaconColor{1.0f, 0.45f, 0.1f, 1.0f};
     static constexpr Engine::Vector3 BeaconPosition{0.0f, 1.0f, 0.0f};
+    /// The UI is laid out for this screen and scaled to the real one.
+    static constexpr Engine::Vector2 ReferenceResolution{540.0f, 960.0f};
     /// The opaque strip along the top of the screen.
     static constexpr Engine::Color HeaderColor{0.11f, 0.13f, 0.22f, 1.0f};
     static constexpr float HeaderHeight = 96.0f;
-    /// The button's size, and its centre above the bottom edge, centred across.
+    /// The button's size, and its centre above the bottom edge, centred across (reference units).
     static constexpr Engine::Vector2 ButtonSize{280.0f, 96.0f};
     static constexpr float ButtonCentreY = 198.0f;
 

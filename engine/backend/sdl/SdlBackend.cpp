@@ -335,7 +335,13 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& path) {
     } else {
         SDL_RenderFlush(d.renderer);
     }
-    bool saved = IMG_SavePNG(picture, path.string().c_str()) == 0;
+    // A screen has no transparency: blending leaves the alpha a little under full here and there,
+    // so the picture is saved without it.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB24, 0);
+    bool saved = opaque != nullptr && IMG_SavePNG(opaque, path.string().c_str()) == 0;
+    if (opaque != nullptr) {
+        SDL_FreeSurface(opaque);
+    }
     if (copy != nullptr) {
         SDL_FreeSurface(copy);
     }

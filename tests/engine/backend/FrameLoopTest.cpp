@@ -36,7 +36,7 @@ public:
     void PlayAudio(AudioMixer& /*mixer*/) override { calls.push_back("audio"); }
     bool SaveScreenshot(const std::filesystem::path& path) override {
         calls.push_back("screenshot " + path.string());
-        return true;
+        return path.extension() == ".png";
     }
     [[nodiscard]] bool Draws() const override { return draws; }
 
@@ -99,4 +99,17 @@ TEST_F(FrameLoopTest, NullBackendRefusesScreenshotsWithAWarning) {
     EXPECT_FALSE(backend.SaveScreenshot("shot.png"));
     EXPECT_TRUE(log.Contains("Screenshot not saved", LogType::Warning));
     EXPECT_FALSE(backend.Draws());
+}
+
+TEST_F(FrameLoopTest, AnUnpacedStepRunsTheGivenFrameLengthAndKeepsTheScreenshotsThatFailed) {
+    RecordingBackend backend;
+    FrameLoop loop(*runtime, backend, Pacer());
+    Application::SetTargetFrameRate(30);
+    ScreenCapture::CaptureScreenshot("a.png");
+    ScreenCapture::CaptureScreenshot("b.bmp"); // this backend saves only PNG files
+    EXPECT_TRUE(loop.Step(0.25));
+    EXPECT_EQ(now, 0.0) << "nothing waited";
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.25f);
+    EXPECT_EQ(loop.FailedScreenshots(), (std::vector<std::filesystem::path>{"b.bmp"}));
+    EXPECT_EQ(backend.calls.back(), "screenshot b.bmp");
 }

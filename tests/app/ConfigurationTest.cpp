@@ -1,0 +1,77 @@
+#include "app/Configuration.h"
+
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+using Orvelle::App::Configuration;
+
+namespace {
+
+struct Level {
+    int reward = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("reward", reward);
+    }
+};
+
+class ConfigurationTest : public ::testing::Test {
+protected:
+    void Write(const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((folder.Path() / relative).parent_path());
+        std::ofstream(folder.Path() / relative) << text;
+    }
+
+    Orvelle::Testing::TempFolder folder;
+    std::ostringstream err;
+};
+
+TEST_F(ConfigurationTest, TheShippedConfigurationLoadsWithTheDemosSpritesAndSounds) {
+    Configuration configuration;
+    ASSERT_TRUE(configuration.Load(Configuration::DefaultRoot(), {}, err)) << err.str();
+    EXPECT_NE(configuration.Sounds()->Clip("Tap"), nullptr);
+    EXPECT_NE(Engine::SpriteLibrary::Find("ButtonBlue"), nullptr);
+}
+
+TEST_F(ConfigurationTest, TheGamesKindsLoadBesideTheEnginesAndTheRunsEndForgetsTheSprites) {
+    Write("sprites/Default.json", R"({"sprites": [{"name": "Coin", "size": [32, 32]}]})");
+    Write("sounds/Ping.json", R"({"frequency": 660})");
+    Write("levels/First.json", R"({"reward": 25})");
+    {
+        Configuration configuration;
+        ASSERT_TRUE(configuration.Load(
+            folder.Path(), [](Engine::Assets& assets) { assets.RegisterKind<Level>("levels"); }, err))
+            << err.str();
+        EXPECT_EQ(configuration.Assets()->Get<Level>("First").reward, 25);
+        EXPECT_NE(configuration.Sounds()->Clip("Ping"), nullptr);
+        EXPECT_TRUE(Engine::SpriteRegistry::Contains("Coin"));
+    }
+    EXPECT_EQ(Engine::SpriteLibrary::Find("Coin"), nullptr);
+    EXPECT_FALSE(Engine::SpriteRegistry::Contains("Coin"));
+}
+
+TEST_F(ConfigurationTest, EveryProblemIsListedWithItsFileAndField) {
+    Write("sprites/Default.json", R"({"sprites": [{"name": "Coin", "shape": "Blob"}]})");
+    Write("sounds/Ping.json", R"({"volume": 3})");
+    Write("levels/First.json", R"({"reward": 25})"); // a kind nobody declared
+    Configuration configuration;
+    EXPECT_FALSE(configuration.Load(folder.Path(), {}, err));
+    const std::string text = err.str();
+    EXPECT_EQ(
+        text.rfind("orvelle-arena: the configuration in '" + folder.Path().string() + "' cannot be used:\n",
+                   0),
+        0u)
+        << text;
+    EXPECT_NE(text.find("Default.json: sprites[0].shape: expected one of"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ping.json: volume: must be from 0 to 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("levels: unknown kind \"levels\""), std::string::npos) << text;
+    EXPECT_EQ(Engine::SpriteLibrary::Find("Coin"), nullptr);
+}
+
+} // namespace

@@ -4,15 +4,17 @@
 
 namespace Orvelle::Core::Ui {
 
-/// Application-wide UI events.
+/// The application-wide UI events.
 class CoreUiEvents {
 public:
-    /// A stored on/off setting changed: (setting, state). The settings are the game's SettingsType
-    /// numbers: 0 sound, 1 music, 2 vibration.
-    static inline Engine::Event<int, bool> OnSettingsChanged;
+    /// A setting was switched: (setting number, new state). The numbers are the game's settings
+    /// kinds (0 sound, 1 music, 2 vibration).
+    static Engine::Event<int, bool> OnSettingsChanged;
 
-    /// Raises OnSettingsChanged(setting, state) when it has subscribers.
+    /// Raises OnSettingsChanged (when it has subscribers).
     static void ChangeSettingsState(int setting, bool state);
+    /// Drops every subscriber (tests).
+    static void Reset() { OnSettingsChanged.Clear(); }
 };
 
 } // namespace Orvelle::Core::Ui

@@ -232,6 +232,7 @@ TEST(GameAssetsTest, BrokenDataIsReportedNamingTheAssetAndTheField) {
                                              "_stats": {"_damage": 5, "_healthPoints": 8}})");
         Orvelle::Testing::TempDir::Write(root / "all-stats-levels/Start.json",
                                          R"({"DamageLevelsConfig": "Damage"})");
+        Orvelle::Testing::TempDir::Write(root / "pedestal-sellers/Stuck.json", R"({"SellingTime": 2})");
         Orvelle::Testing::TempDir::Write(root / "entities/Rat.json",
                                          R"({"type": "ArenaMonsterConfig", "_movementSpeed": -1,
                                              "_startStats": {"_damage": 1, "_healthPoints": 5}})");
@@ -247,7 +248,8 @@ TEST(GameAssetsTest, BrokenDataIsReportedNamingTheAssetAndTheField) {
     EXPECT_TRUE(has("equipment-items/Sword: _equipmentTextContextConfig: must name an asset"));
     EXPECT_TRUE(has("all-stats-levels/Start: HpLevelsConfig: must name an asset"));
     EXPECT_TRUE(has("entities/Rat: _movementSpeed: must be at least 0, found -1"));
-    EXPECT_EQ(problems.size(), 9u) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(has("pedestal-sellers/Stuck: AnimationCurve: must have keys"));
+    EXPECT_EQ(problems.size(), 10u) << ::testing::PrintToString(problems);
 }
 
 TEST(GameAssetsTest, AFileOfTheWrongShapeFailsTheLoad) {

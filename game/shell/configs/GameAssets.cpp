@@ -92,7 +92,8 @@ void CheckStats(Problems& problems, const std::string& field,
     problems.AtLeast(field + "._healthPoints", stats.HealthPoints(), 0);
 }
 
-void CheckTable(Problems& problems, const Meta::StatLevelsData& table) {
+void Check(Problems& problems, const Meta::StatLevelsConfig& config) {
+    const Meta::StatLevelsData& table = config.LevelsData;
     problems.AtLeast("LevelsData.StartValue", table.StartValue, 0.0f);
     problems.AtLeast("LevelsData.StartPrice", table.StartPrice, 0);
     problems.AtLeast("LevelsData.IncreaseValue", table.IncreaseValue, 0.0f);
@@ -101,11 +102,89 @@ void CheckTable(Problems& problems, const Meta::StatLevelsData& table) {
     problems.AtLeast("LevelsData.IncreasePriceStep", table.IncreasePriceStep, 1);
 }
 
-template <class T, class Check>
-void ForEach(const Engine::Assets& assets, Problems& problems, const std::string& kind, Check check) {
+void Check(Problems& problems, const Meta::AllStatsLevelsConfig& config) {
+    problems.Set("MovementSpeedConfig", config.MovementSpeedConfig);
+    problems.Set("DamageLevelsConfig", config.DamageLevelsConfig);
+    problems.Set("HpLevelsConfig", config.HpLevelsConfig);
+    problems.Set("TimerLevelsConfig", config.TimerLevelsConfig);
+    problems.Set("MoneyEarningLevelsConfig", config.MoneyEarningLevelsConfig);
+}
+
+void Check(Problems& problems, const Meta::StatsContext& context) {
+    const auto& entries = context.StatsContextDataList();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        problems.Set("_statsContextData[" + std::to_string(i) + "].StatLevelsConfig",
+                     entries[i].StatLevelsConfig);
+    }
+}
+
+void Check(Problems& problems, const Equipment::EquipmentItemConfig& item) {
+    CheckStats(problems, "_stats", item.Stats());
+    problems.AtLeast("_price", item.Price(), 0);
+    problems.Set("_equipmentTextContextConfig", item.EquipmentTextContextConfig());
+    if (item.ItemModelTemplate().empty()) {
+        problems.Add("ItemModelTemplate", "must name the item's model template");
+    }
+    const auto* weapon = dynamic_cast<const Equipment::WeaponEquipmentItemConfig*>(&item);
+    const bool givesDamage = weapon != nullptr && weapon->WeaponType() != Equipment::WeaponType::None;
+    // An item keeps only the stat its kind gives; authoring the other one would mislead.
+    if (givesDamage && item.Stats().HealthPoints() != 0) {
+        problems.Add("_stats._healthPoints", "a weapon gives damage only; write 0");
+    }
+    if (!givesDamage && item.Stats().Damage() != 0) {
+        problems.Add("_stats._damage", "an item that is not a weapon gives health only; write 0");
+    }
+}
+
+void Check(Problems& problems, const Environment::MoneySpawnPointConfig& config) {
+    problems.AtLeast("SpawnCooldown", config.SpawnCooldown, 0.0f);
+    problems.AtLeast("TimeShowIn", config.TimeShowIn, 0.0f);
+    problems.AtLeast("TimeShowOut", config.TimeShowOut, 0.0f);
+    problems.AtLeast("MultiplyScale", config.MultiplyScale, 0.0f);
+}
+
+void Check(Problems& problems, const Environment::MovementBoosterConfig& config) {
+    problems.AtLeast("BoostSpeed", config.BoostSpeed, 0.0f);
+}
+
+void Check(Problems& problems, const Environment::PedestalSellerConfig& config) {
+    problems.AtLeast("SellingTime", config.SellingTime, 0.0f);
+    // Without keys the curve stays at 0 and no purchase would ever complete.
+    if (config.AnimationCurve.Length() == 0) {
+        problems.Add("AnimationCurve", "must have keys");
+    }
+}
+
+void Check(Problems& problems, const Environment::PedestalViewConfig& config) {
+    problems.AtLeast("AdditiveItemScaleDuringBuy", config.AdditiveItemScaleDuringBuy, 0.0f);
+    problems.AtLeast("DownScaleDelay", config.DownScaleDelay, 0.0f);
+    problems.AtLeast("DownScaleDuration", config.DownScaleDuration, 0.0f);
+}
+
+void Check(Problems& problems, const Entities::EntityConfig& config) {
+    CheckStats(problems, "_startStats", config.StartStats());
+    if (const auto* player = dynamic_cast<const Entities::PlayerConfig*>(&config)) {
+        problems.AtLeast("_movementSpeed", player->MovementSpeed(), 0.0f);
+    }
+    if (const auto* meta = dynamic_cast<const Entities::PlayerMetaConfig*>(&config)) {
+        problems.AtLeast("_moneyEarning", meta->MoneyEarning(), 0.0f);
+        problems.AtLeast("_timerSeconds", meta->TimerSeconds(), 0);
+        problems.AtLeast("_additionalAdsTimerSeconds", meta->AdditionalAdsTimerSeconds(), 0);
+        problems.AtLeast("_money", meta->Money(), 0);
+        problems.AtLeast("_rewardTickets", meta->RewardTickets(), 0);
+    }
+    if (const auto* monster = dynamic_cast<const Entities::ArenaMonsterConfig*>(&config)) {
+        problems.AtLeast("_movementSpeed", monster->MovementSpeed(), 0.0f);
+        problems.AtLeast("_attackDeltaTime", monster->AttackDeltaTime(), 0.0f);
+    }
+}
+
+/// Checks every asset of T's kind.
+template <class T>
+void CheckAll(const Engine::Assets& assets, Problems& problems, const std::string& kind) {
     for (const std::string& name : assets.Names<T>()) {
         problems.Enter(kind, name);
-        check(assets.Get<T>(name));
+        Check(problems, assets.Get<T>(name));
     }
 }
 
@@ -113,85 +192,15 @@ void ForEach(const Engine::Assets& assets, Problems& problems, const std::string
 
 void ValidateGameAssets(const Engine::Assets& assets) {
     Problems problems;
-
-    ForEach<Meta::StatLevelsConfig>(
-        assets, problems, "stat-levels",
-        [&](const Meta::StatLevelsConfig& config) { CheckTable(problems, config.LevelsData); });
-    ForEach<Meta::AllStatsLevelsConfig>(
-        assets, problems, "all-stats-levels", [&](const Meta::AllStatsLevelsConfig& config) {
-            problems.Set("MovementSpeedConfig", config.MovementSpeedConfig);
-            problems.Set("DamageLevelsConfig", config.DamageLevelsConfig);
-            problems.Set("HpLevelsConfig", config.HpLevelsConfig);
-            problems.Set("TimerLevelsConfig", config.TimerLevelsConfig);
-            problems.Set("MoneyEarningLevelsConfig", config.MoneyEarningLevelsConfig);
-        });
-    ForEach<Meta::StatsContext>(assets, problems, "stats-contexts", [&](const Meta::StatsContext& context) {
-        const auto& entries = context.StatsContextDataList();
-        for (size_t i = 0; i < entries.size(); ++i) {
-            problems.Set("_statsContextData[" + std::to_string(i) + "].StatLevelsConfig",
-                         entries[i].StatLevelsConfig);
-        }
-    });
-
-    ForEach<Equipment::EquipmentItemConfig>(
-        assets, problems, "equipment-items", [&](const Equipment::EquipmentItemConfig& item) {
-            CheckStats(problems, "_stats", item.Stats());
-            problems.AtLeast("_price", item.Price(), 0);
-            problems.Set("_equipmentTextContextConfig", item.EquipmentTextContextConfig());
-            if (item.ItemModelTemplate().empty()) {
-                problems.Add("ItemModelTemplate", "must name the item's model template");
-            }
-            const auto* weapon = dynamic_cast<const Equipment::WeaponEquipmentItemConfig*>(&item);
-            const bool givesDamage = weapon != nullptr && weapon->WeaponType() != Equipment::WeaponType::None;
-            // An item keeps only the stat its kind gives; authoring the other one would mislead.
-            if (givesDamage && item.Stats().HealthPoints() != 0) {
-                problems.Add("_stats._healthPoints", "a weapon gives damage only; write 0");
-            }
-            if (!givesDamage && item.Stats().Damage() != 0) {
-                problems.Add("_stats._damage", "an item that is not a weapon gives health only; write 0");
-            }
-        });
-
-    ForEach<Environment::MoneySpawnPointConfig>(
-        assets, problems, "money-spawn-points", [&](const Environment::MoneySpawnPointConfig& config) {
-            problems.AtLeast("SpawnCooldown", config.SpawnCooldown, 0.0f);
-            problems.AtLeast("TimeShowIn", config.TimeShowIn, 0.0f);
-            problems.AtLeast("TimeShowOut", config.TimeShowOut, 0.0f);
-            problems.AtLeast("MultiplyScale", config.MultiplyScale, 0.0f);
-        });
-    ForEach<Environment::MovementBoosterConfig>(assets, problems, "movement-boosters",
-                                                [&](const Environment::MovementBoosterConfig& config) {
-                                                    problems.AtLeast("BoostSpeed", config.BoostSpeed, 0.0f);
-                                                });
-    ForEach<Environment::PedestalSellerConfig>(assets, problems, "pedestal-sellers",
-                                               [&](const Environment::PedestalSellerConfig& config) {
-                                                   problems.AtLeast("SellingTime", config.SellingTime, 0.0f);
-                                               });
-    ForEach<Environment::PedestalViewConfig>(
-        assets, problems, "pedestal-views", [&](const Environment::PedestalViewConfig& config) {
-            problems.AtLeast("AdditiveItemScaleDuringBuy", config.AdditiveItemScaleDuringBuy, 0.0f);
-            problems.AtLeast("DownScaleDelay", config.DownScaleDelay, 0.0f);
-            problems.AtLeast("DownScaleDuration", config.DownScaleDuration, 0.0f);
-        });
-
-    ForEach<Entities::EntityConfig>(assets, problems, "entities", [&](const Entities::EntityConfig& config) {
-        CheckStats(problems, "_startStats", config.StartStats());
-        if (const auto* player = dynamic_cast<const Entities::PlayerConfig*>(&config)) {
-            problems.AtLeast("_movementSpeed", player->MovementSpeed(), 0.0f);
-        }
-        if (const auto* meta = dynamic_cast<const Entities::PlayerMetaConfig*>(&config)) {
-            problems.AtLeast("_moneyEarning", meta->MoneyEarning(), 0.0f);
-            problems.AtLeast("_timerSeconds", meta->TimerSeconds(), 0);
-            problems.AtLeast("_additionalAdsTimerSeconds", meta->AdditionalAdsTimerSeconds(), 0);
-            problems.AtLeast("_money", meta->Money(), 0);
-            problems.AtLeast("_rewardTickets", meta->RewardTickets(), 0);
-        }
-        if (const auto* monster = dynamic_cast<const Entities::ArenaMonsterConfig*>(&config)) {
-            problems.AtLeast("_movementSpeed", monster->MovementSpeed(), 0.0f);
-            problems.AtLeast("_attackDeltaTime", monster->AttackDeltaTime(), 0.0f);
-        }
-    });
-
+    CheckAll<Meta::StatLevelsConfig>(assets, problems, "stat-levels");
+    CheckAll<Meta::AllStatsLevelsConfig>(assets, problems, "all-stats-levels");
+    CheckAll<Meta::StatsContext>(assets, problems, "stats-contexts");
+    CheckAll<Equipment::EquipmentItemConfig>(assets, problems, "equipment-items");
+    CheckAll<Environment::MoneySpawnPointConfig>(assets, problems, "money-spawn-points");
+    CheckAll<Environment::MovementBoosterConfig>(assets, problems, "movement-boosters");
+    CheckAll<Environment::PedestalSellerConfig>(assets, problems, "pedestal-sellers");
+    CheckAll<Environment::PedestalViewConfig>(assets, problems, "pedestal-views");
+    CheckAll<Entities::EntityConfig>(assets, problems, "entities");
     if (!problems.Lines().empty()) {
         throw Engine::AssetError(std::move(problems.Lines()));
     }

@@ -1,6 +1,7 @@
 #include "game/shell/configs/GameAssets.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/services/SdkStandInConfig.h"
 #include "game/gameplay/equipment/EquipmentSkinConfig.h"
 #include "game/shell/configs/AllStatsLevelsConfig.h"
 #include "game/shell/configs/ArenaMonsterConfig.h"
@@ -24,6 +25,8 @@ namespace Core::Configs {
 
 void RegisterGameAssets(Engine::Assets& assets) {
     using namespace Meta;
+    assets.RegisterKind<Engine::SdkConfig>("sdk");
+
     assets.RegisterKind<StatLevelsConfig>("stat-levels");
     assets.RegisterType<StatLevelsConfig, Meta::DamageLevelsConfig>("DamageLevelsConfig");
     assets.RegisterType<StatLevelsConfig, Meta::HpLevelsConfig>("HpLevelsConfig");

@@ -17,9 +17,9 @@ namespace Orvelle::App {
 struct GameHooks {
     /// Adds the game's own script commands before the script is checked.
     std::function<void(Engine::ScriptCommandRegistry&)> registerScriptCommands;
-    /// Declares the game's configuration kinds on the run's assets before they load from
-    /// assets/config. The loaded assets (and the sound library) are then bound in the application
-    /// container for the run.
+    /// Declares configuration kinds beyond the game's own (which the run declares itself) before the
+    /// assets load from assets/config. The loaded assets (and the sound library) are bound in the
+    /// application container for the run.
     std::function<void(Engine::Assets&)> registerAssetKinds;
     /// Registers the game's scenes on the fresh runtime and starts the first; false when it has none
     /// (the run then shows the engine demo).

@@ -3,9 +3,9 @@
 #include "engine/assets/AssetError.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "game/shell/configs/GameAssets.h"
 
 #include <ostream>
-#include <system_error>
 
 namespace Orvelle::App {
 
@@ -21,27 +21,15 @@ Configuration::~Configuration() {
     Engine::SpriteRegistry::Clear();
 }
 
-std::filesystem::path Configuration::DefaultRoot() {
-    std::error_code ec;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        std::filesystem::path beside = program.parent_path() / "assets" / "config";
-        if (std::filesystem::is_directory(beside, ec)) {
-            return beside;
-        }
-    }
-    return std::filesystem::path(ORVELLE_SOURCE_DIR) / "assets" / "config";
-}
-
 bool Configuration::Load(const std::filesystem::path& root,
-                         const std::function<void(Engine::Assets&)>& registerGameKinds, std::ostream& err) {
+                         const std::function<void(Engine::Assets&)>& registerMoreKinds, std::ostream& err) {
     try {
-        Engine::SpriteLibrary::RegisterAssetKind(*_assets);
-        Engine::SoundLibrary::RegisterAssetKind(*_assets);
-        if (registerGameKinds) {
-            registerGameKinds(*_assets);
+        Core::Configs::RegisterGameAssets(*_assets);
+        if (registerMoreKinds) {
+            registerMoreKinds(*_assets);
         }
         _assets->Load(root);
+        Core::Configs::ValidateGameAssets(*_assets);
         Engine::SpriteLibrary::Load(*_assets);
         _sounds->Load(*_assets);
     } catch (const Engine::AssetError& error) {

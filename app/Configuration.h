@@ -11,8 +11,8 @@
 namespace Orvelle::App {
 
 /// The configuration assets a run reads once, before anything starts: the engine's presentation
-/// kinds (sprite sheets, sounds) and the game's own, from one folder. Loading fills the sprite
-/// library and the sound library; the run's end empties the sprite library again.
+/// kinds (sprite sheets, sounds) and the game's own, from one folder (see ConfigFolder). Loading fills the
+/// sprite library and the sound library; the run's end empties the sprite library again.
 class Configuration {
 public:
     Configuration();
@@ -20,14 +20,11 @@ public:
     Configuration(const Configuration&) = delete;
     Configuration& operator=(const Configuration&) = delete;
 
-    /// assets/config beside the program (an installed game), else the source tree's.
-    [[nodiscard]] static std::filesystem::path DefaultRoot();
-
-    /// Declares every kind (the game's through `registerGameKinds`, when given), reads the folder
-    /// and fills the libraries. False when anything is wrong, with one line per problem on `err`
-    /// (each naming the file and the field).
+    /// Declares every kind (the game's, the engine's among them, and any `registerMoreKinds` adds),
+    /// reads the folder, checks the game's assets and fills the libraries. False when anything is
+    /// wrong, with one line per problem on `err` (each naming the file or the asset, and the field).
     bool Load(const std::filesystem::path& root,
-              const std::function<void(Engine::Assets&)>& registerGameKinds, std::ostream& err);
+              const std::function<void(Engine::Assets&)>& registerMoreKinds, std::ostream& err);
 
     [[nodiscard]] const std::shared_ptr<Engine::Assets>& Assets() const { return _assets; }
     [[nodiscard]] const std::shared_ptr<Engine::SoundLibrary>& Sounds() const { return _sounds; }

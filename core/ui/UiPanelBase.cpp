@@ -3,55 +3,10 @@
 #include "core/ui/animation/UiAnimEventHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace Orvelle::Core::Ui {
-
-namespace {
-
-constexpr const char* MainCameraTag = "MainCamera";
-
-Engine::Component* CameraOn(Engine::GameObject* object) {
-    if (!object->ActiveInHierarchy()) {
-        return nullptr;
-    }
-    if (object->Tag() == MainCameraTag) {
-        for (const auto& component : object->Components()) {
-            if (component->Enabled() && component.get() != object->GetTransform()) {
-                return component.get();
-            }
-        }
-    }
-    for (size_t i = 0; i < object->ChildCount(); ++i) {
-        if (Engine::Component* camera = CameraOn(object->Child(i))) {
-            return camera;
-        }
-    }
-    return nullptr;
-}
-
-// The camera component of the first active object tagged "MainCamera" (loaded scenes first, then
-// the persistent one), or nullptr.
-Engine::Component* FindMainCamera() {
-    Engine::SceneManager& scenes = Engine::SceneManager::Get();
-    for (int i = 0; i < scenes.SceneCount(); ++i) {
-        for (Engine::GameObject* root : scenes.GetSceneAt(i)->GetRootGameObjects()) {
-            if (Engine::Component* camera = CameraOn(root)) {
-                return camera;
-            }
-        }
-    }
-    for (Engine::GameObject* root : scenes.PersistentScene().GetRootGameObjects()) {
-        if (Engine::Component* camera = CameraOn(root)) {
-            return camera;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void UiPanelBase::Init() {
     Init(std::shared_ptr<UIData>{});
@@ -62,7 +17,7 @@ void UiPanelBase::Init(std::shared_ptr<UIData> /*data*/) {
     if (canvas == nullptr) {
         return;
     }
-    canvas->SetWorldCamera(FindMainCamera());
+    canvas->SetWorldCamera(Engine::Camera::Main());
     if (_dummy) {
         _canvasGroup = _dummy->GetComponent<Engine::CanvasGroup>();
     }

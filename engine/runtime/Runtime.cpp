@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/di/SceneContext.h"
 #include "engine/storage/BackgroundFileWriter.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cassert>
@@ -163,6 +164,10 @@ void Runtime::ForEachLiveComponent(F&& visit) {
 
 void Runtime::SetApplicationPaused(bool paused) {
     ForEachLiveComponent([&](Component* c) { Lifecycle::CallApplicationPause(c, paused); });
+    // The key-value store reaches the disk when the application may be killed: in the background.
+    if (paused) {
+        Prefs::Save();
+    }
 }
 
 void Runtime::SetApplicationFocused(bool focused) {
@@ -175,6 +180,7 @@ void Runtime::NotifyQuit() {
     }
     _quitNotified = true;
     ForEachLiveComponent([&](Component* c) { Lifecycle::CallApplicationQuit(c); });
+    Prefs::Save();
 }
 
 } // namespace Engine

@@ -51,10 +51,11 @@ public:
     /// Ticks until `condition` holds; false when `maxFrames` ran out first.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 10000);
 
-    /// The application went to the background (true) or came back (false).
+    /// The application went to the background (true) or came back (false); going to the background
+    /// saves the key-value store after the components have heard it.
     void SetApplicationPaused(bool paused);
     void SetApplicationFocused(bool focused);
-    /// Tells every component the application is quitting (once).
+    /// Tells every component the application is quitting (once), then saves the key-value store.
     void NotifyQuit();
 
     /// Called at the start of each phase (tests pin the frame order with it).

@@ -152,68 +152,64 @@ TweenOf<Vector3> Move(Transform* transform, Vector3 end, float duration) {
     return To(transform, &Transform::Position, &Transform::SetPosition, end, duration);
 }
 
-TweenOf<float> MoveX(Transform* t, float end, float duration) {
+namespace {
+// Tweens one axis of a vector property of the transform; the other two keep their values at each step.
+TweenOf<float> AxisTween(Transform* t, Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3),
+                         int axis, float end, float duration) {
+    auto channel = [axis](Vector3& v) -> float& { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); };
     return To(
-        t, [t] { return t->Position().x; },
-        [t](float x) {
-            Vector3 p = t->Position();
-            t->SetPosition({x, p.y, p.z});
+        t,
+        [t, get, channel] {
+            Vector3 v = (t->*get)();
+            return channel(v);
+        },
+        [t, get, set, channel](float value) {
+            Vector3 v = (t->*get)();
+            channel(v) = value;
+            (t->*set)(v);
         },
         end, duration);
+}
+} // namespace
+
+TweenOf<float> MoveX(Transform* t, float end, float duration) {
+    return AxisTween(t, &Transform::Position, &Transform::SetPosition, 0, end, duration);
 }
 
 TweenOf<float> MoveY(Transform* t, float end, float duration) {
-    return To(
-        t, [t] { return t->Position().y; },
-        [t](float y) {
-            Vector3 p = t->Position();
-            t->SetPosition({p.x, y, p.z});
-        },
-        end, duration);
+    return AxisTween(t, &Transform::Position, &Transform::SetPosition, 1, end, duration);
 }
 
 TweenOf<float> MoveZ(Transform* t, float end, float duration) {
-    return To(
-        t, [t] { return t->Position().z; },
-        [t](float z) {
-            Vector3 p = t->Position();
-            t->SetPosition({p.x, p.y, z});
-        },
-        end, duration);
+    return AxisTween(t, &Transform::Position, &Transform::SetPosition, 2, end, duration);
+}
+
+TweenOf<float> LocalMoveX(Transform* t, float end, float duration) {
+    return AxisTween(t, &Transform::LocalPosition, &Transform::SetLocalPosition, 0, end, duration);
+}
+
+TweenOf<float> LocalMoveY(Transform* t, float end, float duration) {
+    return AxisTween(t, &Transform::LocalPosition, &Transform::SetLocalPosition, 1, end, duration);
+}
+
+TweenOf<float> LocalMoveZ(Transform* t, float end, float duration) {
+    return AxisTween(t, &Transform::LocalPosition, &Transform::SetLocalPosition, 2, end, duration);
+}
+
+TweenOf<float> ScaleX(Transform* t, float end, float duration) {
+    return AxisTween(t, &Transform::LocalScale, &Transform::SetLocalScale, 0, end, duration);
+}
+
+TweenOf<float> ScaleY(Transform* t, float end, float duration) {
+    return AxisTween(t, &Transform::LocalScale, &Transform::SetLocalScale, 1, end, duration);
+}
+
+TweenOf<float> ScaleZ(Transform* t, float end, float duration) {
+    return AxisTween(t, &Transform::LocalScale, &Transform::SetLocalScale, 2, end, duration);
 }
 
 TweenOf<Vector3> LocalMove(Transform* transform, Vector3 end, float duration) {
     return To(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, end, duration);
-}
-
-TweenOf<float> LocalMoveX(Transform* t, float end, float duration) {
-    return To(
-        t, [t] { return t->LocalPosition().x; },
-        [t](float x) {
-            Vector3 p = t->LocalPosition();
-            t->SetLocalPosition({x, p.y, p.z});
-        },
-        end, duration);
-}
-
-TweenOf<float> LocalMoveY(Transform* t, float end, float duration) {
-    return To(
-        t, [t] { return t->LocalPosition().y; },
-        [t](float y) {
-            Vector3 p = t->LocalPosition();
-            t->SetLocalPosition({p.x, y, p.z});
-        },
-        end, duration);
-}
-
-TweenOf<float> LocalMoveZ(Transform* t, float end, float duration) {
-    return To(
-        t, [t] { return t->LocalPosition().z; },
-        [t](float z) {
-            Vector3 p = t->LocalPosition();
-            t->SetLocalPosition({p.x, p.y, z});
-        },
-        end, duration);
 }
 
 TweenOf<Vector3> Scale(Transform* transform, Vector3 end, float duration) {
@@ -222,36 +218,6 @@ TweenOf<Vector3> Scale(Transform* transform, Vector3 end, float duration) {
 
 TweenOf<Vector3> Scale(Transform* transform, float end, float duration) {
     return Scale(transform, Vector3{end, end, end}, duration);
-}
-
-TweenOf<float> ScaleX(Transform* t, float end, float duration) {
-    return To(
-        t, [t] { return t->LocalScale().x; },
-        [t](float x) {
-            Vector3 s = t->LocalScale();
-            t->SetLocalScale({x, s.y, s.z});
-        },
-        end, duration);
-}
-
-TweenOf<float> ScaleY(Transform* t, float end, float duration) {
-    return To(
-        t, [t] { return t->LocalScale().y; },
-        [t](float y) {
-            Vector3 s = t->LocalScale();
-            t->SetLocalScale({s.x, y, s.z});
-        },
-        end, duration);
-}
-
-TweenOf<float> ScaleZ(Transform* t, float end, float duration) {
-    return To(
-        t, [t] { return t->LocalScale().z; },
-        [t](float z) {
-            Vector3 s = t->LocalScale();
-            t->SetLocalScale({s.x, s.y, z});
-        },
-        end, duration);
 }
 
 Tween Rotate(Transform* transform, Vector3 endDegrees, float duration, RotateMode mode) {

@@ -10,6 +10,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scripting/EngineScriptCommands.h"
+#include "engine/services/PublisherSdk.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/SpriteSheet.h"
 #include "support/TempFolder.h"
@@ -54,7 +55,10 @@ protected:
         options.dataDir = folder.Path() / "data";
         options.seed = 1;
     }
-    void TearDown() override { Engine::Application::Reset(); }
+    void TearDown() override {
+        Engine::Application::Reset();
+        Engine::PublisherSdk::Reset();
+    }
 
     int Run(const GameHooks& hooks = {}) { return RunApp(options, hooks, out, err); }
     void Script(const std::string& text) {
@@ -172,6 +176,47 @@ TEST_F(AppLoopTest, ADemoRunDrawsOffscreenForAScriptScreenshotAndReportsOneThatC
     EXPECT_NE(out.str().find("showing the engine demo"), std::string::npos) << out.str();
     EXPECT_TRUE(std::filesystem::is_regular_file(good));
     EXPECT_EQ(err.str(), "orvelle-arena: the screenshot '" + bad + "' was not saved\n");
+}
+
+TEST_F(AppLoopTest, TheSdkStandInFollowsTheAssetWithTheCommandLineFileOverIt) {
+    options.frames = 1;
+    EXPECT_EQ(Run(), SuccessExitCode) << err.str();
+    EXPECT_EQ(Engine::PublisherSdk::StandInConfig().RemoteConfig.at("LevelShowRateUs"), 2)
+        << "the shipped configuration asset";
+
+    std::ofstream(folder.Path() / "sdk.json")
+        << R"({"InitializeAfterFrames": 9, "RemoteConfig": {"LevelShowRateUs": 5}})";
+    options.sdkConfigFile = folder.Path() / "sdk.json";
+    GameHooks hooks;
+    int framesAtStart = -1;
+    hooks.start = [&](Engine::Runtime&) {
+        framesAtStart = Engine::PublisherSdk::StandInConfig().InitializeAfterFrames;
+        return true;
+    };
+    EXPECT_EQ(Run(hooks), SuccessExitCode) << err.str();
+    EXPECT_EQ(framesAtStart, 9) << "configured before the game starts";
+    EXPECT_EQ(Engine::PublisherSdk::StandInConfig().RemoteConfig.at("LevelShowRateUs"), 5);
+    EXPECT_FALSE(Engine::PublisherSdk::StandInConfig().Rewarded.empty()) << "the asset's placements stay";
+    EXPECT_NE(out.str().find("SDK stand-in configured from '" + options.sdkConfigFile->string() + "'"),
+              std::string::npos)
+        << out.str();
+}
+
+TEST_F(AppLoopTest, AnSdkFileThatCannotBeUsedStopsTheRunNamingTheField) {
+    std::ofstream(folder.Path() / "sdk.json")
+        << R"({"AdDurationMs": -3, "Rewarded": {"a": {"Outcomes": ["Maybe"]}}})";
+    options.sdkConfigFile = folder.Path() / "sdk.json";
+    GameHooks hooks;
+    bool started = false;
+    hooks.start = [&](Engine::Runtime&) { return started = true; };
+    EXPECT_EQ(Run(hooks), UsageExitCode);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "orvelle-arena: cannot use the SDK configuration: " + options.sdkConfigFile->string() +
+                  ": Rewarded[\"a\"].Outcomes[0]: expected \"Watched\", \"ClosedEarly\" or "
+                  "\"Failed\", found \"Maybe\"\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data")) << "nothing was touched";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/Configuration.h"
 
+#include "app/ConfigFolder.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "support/TempFolder.h"
@@ -34,7 +35,7 @@ protected:
 
 TEST_F(ConfigurationTest, TheShippedConfigurationLoadsWithTheDemosSpritesAndSounds) {
     Configuration configuration;
-    ASSERT_TRUE(configuration.Load(Configuration::DefaultRoot(), {}, err)) << err.str();
+    ASSERT_TRUE(configuration.Load(Orvelle::App::ConfigFolder(), {}, err)) << err.str();
     EXPECT_NE(configuration.Sounds()->Clip("Tap"), nullptr);
     EXPECT_NE(Engine::SpriteLibrary::Find("ButtonBlue"), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "app/DemoScene.h"
 
+#include "app/ConfigFolder.h"
 #include "app/Configuration.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -32,7 +33,7 @@ protected:
         EngineTest::SetUp();
         Screen::SetSize(540, 960);
         std::ostringstream problems;
-        ASSERT_TRUE(configuration.Load(Configuration::DefaultRoot(), {}, problems)) << problems.str();
+        ASSERT_TRUE(configuration.Load(Orvelle::App::ConfigFolder(), {}, problems)) << problems.str();
         DemoScene::Register(runtime->Scenes(), configuration.Sounds());
         runtime->Scenes().LoadSceneImmediately(DemoScene::Name);
         Tick(30); // the panel has loaded and shown

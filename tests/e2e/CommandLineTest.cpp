@@ -48,6 +48,8 @@ TEST_F(CommandLineTest, BadArgumentsExitWithCodeTwoAndOneLine) {
         {{"--seed", "abc"}, "--seed: expected a whole number"},
         {{"--headless", "--script", "missing.txt"}, "cannot read the script 'missing.txt': no such file"},
         {{"--headless", "--script", "."}, "cannot read the script '.': it is not a file"},
+        {{"--headless", "--sdk-config", "none.json"},
+         "cannot use the SDK configuration: none.json: no such file"},
     };
     for (const Case& c : cases) {
         AppResult result = Run(c.arguments);
@@ -101,21 +103,19 @@ TEST_F(CommandLineTest, ARunOfNFramesWithoutAGameEndsCleanlyInTheDemo) {
     EXPECT_TRUE(std::filesystem::is_directory(DataDir())) << "the data folder is created when missing";
 }
 
-TEST_F(CommandLineTest, WithoutADisplayTheRunGoesHeadlessDrawsOffscreenAndSaysWhatIsMissing) {
+TEST_F(CommandLineTest, WithoutADisplayTheRunGoesHeadlessAndDrawsOffscreenForTheScreenshot) {
     Orvelle::Testing::AppLaunch noDisplay;
     noDisplay.environment = {{"DISPLAY", std::nullopt},
                              {"WAYLAND_DISPLAY", std::nullopt},
                              {"SDL_VIDEODRIVER", std::nullopt},
                              {"SDL_AUDIODRIVER", "dummy"}};
     AppResult result =
-        RunAppBinary({"--data-dir", DataDir(), "--screenshot", "shot.png", "--sdk-config", "sdk.json"},
-                     folder.Path(), noDisplay);
+        RunAppBinary({"--data-dir", DataDir(), "--screenshot", "shot.png"}, folder.Path(), noDisplay);
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(Has(result.out, "no window: no display for the window")) << result.out;
     EXPECT_TRUE(Has(result.out, "; running headless\n")) << result.out;
     EXPECT_TRUE(Has(result.out, "headless 540x960 drawn offscreen, 600 frames")) << result.out;
-    EXPECT_TRUE(Has(result.out, "--sdk-config: not available yet")) << result.out;
     EXPECT_TRUE(Has(result.out, "ran 600 frames (10.00 s of game time)\n")) << result.out;
     EXPECT_TRUE(Has(result.out, "screenshot of frame 600 saved to 'shot.png'")) << result.out;
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "shot.png"));

@@ -1,3 +1,4 @@
+#include "app/ConfigFolder.h"
 #include "app/Configuration.h"
 #include "app/DemoScene.h"
 #include "core/ui/UiManager.h"
@@ -95,8 +96,7 @@ struct DemoPixels {
         // The button's colour is its sprite's, as the sprite asset gives it.
         Orvelle::App::Configuration configuration;
         std::ostringstream problems;
-        EXPECT_TRUE(configuration.Load(Orvelle::App::Configuration::DefaultRoot(), {}, problems))
-            << problems.str();
+        EXPECT_TRUE(configuration.Load(Orvelle::App::ConfigFolder(), {}, problems)) << problems.str();
         const Engine::SpriteLook* look = Engine::SpriteLibrary::Find(DemoScene::ButtonSprite);
         EXPECT_NE(look, nullptr);
         pixels.button = {"the button's sprite, left of its label",

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/runtime/Runtime.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -128,4 +129,17 @@ TEST_F(PrefsTest, AFailedSaveKeepsTheChangesAndSaysSo) {
     EXPECT_FALSE(Prefs::Save());
     EXPECT_TRUE(log.Contains("Prefs not saved", LogType::Error));
     EXPECT_EQ(Prefs::GetString("Level"), "9");
+}
+
+TEST_F(PrefsTest, TheRuntimeSavesTheStoreWhenTheAppGoesToTheBackgroundAndWhenItQuits) {
+    Runtime runtime;
+    Prefs::SetString("Level", "1");
+    runtime.SetApplicationPaused(false);
+    EXPECT_FALSE(std::filesystem::exists(File())) << "coming back saves nothing";
+    runtime.SetApplicationPaused(true);
+    EXPECT_EQ(TempDir::Read(File()), "{\n  \"Level\": \"1\"\n}");
+    Prefs::SetString("Level", "2");
+    runtime.NotifyQuit();
+    Prefs::Reset();
+    EXPECT_EQ(Prefs::GetString("Level"), "2");
 }

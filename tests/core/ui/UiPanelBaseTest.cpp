@@ -7,6 +7,7 @@
 #include "core/ui/animation/UiAnimEventHandler.h"
 #include "engine/core/Scene.h"
 #include "engine/di/DiContainer.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "support/UiTestHelpers.h"
 
@@ -53,7 +54,7 @@ protected:
 TEST_F(UiPanelBaseTest, InitPointsTheCanvasAtTheMainCameraAndTakesTheDummysGroup) {
     auto* camera = Engine::GameObject::Create("Camera");
     camera->SetTag("MainCamera");
-    auto* cameraPart = camera->AddComponent<Engine::CanvasGroup>(); // any component stands for the camera
+    auto* cameraPart = camera->AddComponent<Engine::Camera>();
     panel->SetDummy(dummy);
     panel->Init();
     EXPECT_EQ(canvas->WorldCamera(), cameraPart);

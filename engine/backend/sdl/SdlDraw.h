@@ -31,6 +31,7 @@ public:
     [[nodiscard]] static SDL_Color ToSdlColor(Color color);
 
 private:
+    void OverlayTriangles(const DrawList2D::Triangles& triangles, int targetHeight);
     void Flush(const Texture* texture, Vector2 offset, bool opaque);
 
     SDL_Renderer* _renderer;

@@ -1,8 +1,10 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlImage.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/TextureHandles.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EstimatedTextMeasurer.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasurer.h"
@@ -85,6 +87,37 @@ TEST_F(SdlUiDrawTest, MasksClipFillsCoverTheirPartAndGroupsFade) {
     EXPECT_NEAR(Byte(half.r), 255, 3);
     EXPECT_NEAR(Byte(half.g), 128, 3) << "white at half alpha over red";
     EXPECT_NEAR(Byte(half.b), 128, 3);
+}
+
+TEST_F(SdlUiDrawTest, APartOfATextureShowsTheTexelsItsCoordinatesName) {
+    // Four texels: bottom row blue, yellow; top row green, white (rows run up).
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->SetPixel(0, 0, Color::Blue());
+    texture->SetPixel(1, 0, Color::Yellow());
+    texture->SetPixel(0, 1, Color::Green());
+    texture->SetPixel(1, 1, Color::White());
+    texture->Apply();
+    struct Case {
+        Rect uv;
+        Color shown;
+    };
+    const std::vector<Case> cases = {
+        {{0.5f, 0.5f, 0.5f, 0.5f}, Color::White()},
+        {{0.0f, 0.5f, 0.5f, 0.5f}, Color::Green()},
+        {{0.5f, 0.0f, 0.5f, 0.5f}, Color::Yellow()},
+        {{0.0f, 0.0f, 0.5f, 0.5f}, Color::Blue()},
+    };
+    auto* raw = MakeRect("Raw", T(canvas), 50, 50, 100, 100)->GetGameObject()->AddComponent<RawImage>();
+    raw->SetTexture(TextureHandles::Publish(texture));
+    for (const Case& c : cases) {
+        raw->SetUvRect(c.uv);
+        auto image = Shoot();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->GetPixel(60, 60), c.shown) << c.uv.x << ", " << c.uv.y;
+        EXPECT_EQ(image->GetPixel(140, 140), c.shown) << c.uv.x << ", " << c.uv.y;
+        EXPECT_EQ(image->GetPixel(45, 45), Color::Red()) << "nothing outside the rectangle";
+    }
+    TextureHandles::Clear();
 }
 
 TEST_F(SdlUiDrawTest, TextIsMeasuredWithTheWindowsFontAndDrawnInsideTheBoxItWasLaidOutIn) {

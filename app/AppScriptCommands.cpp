@@ -1,6 +1,8 @@
 #include "app/AppScriptCommands.h"
 
+#include "engine/backend/DeveloperKeys.h"
 #include "engine/backend/ScreenCapture.h"
+#include "engine/core/Input.h"
 #include "engine/ui/UiTesting.h"
 
 #include <algorithm>
@@ -52,8 +54,13 @@ void RegisterAppScriptCommands(Engine::ScriptCommandRegistry& registry) {
 }
 
 bool TakesScreenshots(const std::vector<Engine::BoundScriptCommand>& commands) {
-    return std::any_of(commands.begin(), commands.end(), [](const Engine::BoundScriptCommand& c) {
-        return c.command.name == ScreenshotCommand;
+    return std::any_of(commands.begin(), commands.end(), [](const Engine::BoundScriptCommand& bound) {
+        const Engine::ScriptCommand& c = bound.command;
+        // The screenshot key saves one too.
+        const bool presses = c.name == "key" || c.name == "keydown";
+        return c.name == ScreenshotCommand ||
+               (presses && c.arguments.size() == 1 &&
+                Engine::KeyCodeFromName(c.arguments[0]) == Engine::DeveloperKeys::ScreenshotKey);
     });
 }
 

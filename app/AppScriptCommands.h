@@ -13,7 +13,8 @@ namespace Orvelle::App {
 ///     screenshot FILE   saves the picture of this frame once it is drawn
 void RegisterAppScriptCommands(Engine::ScriptCommandRegistry& registry);
 
-/// True when a bound script takes screenshots (so a headless run has to draw).
+/// True when a bound script takes screenshots, with the command or the screenshot key (so a
+/// headless run has to draw).
 [[nodiscard]] bool TakesScreenshots(const std::vector<Engine::BoundScriptCommand>& commands);
 
 } // namespace Orvelle::App

@@ -24,6 +24,7 @@
 #include "engine/scripting/EngineScriptCommands.h"
 #include "engine/scripting/ScriptDriver.h"
 #include "engine/scripting/ScriptParser.h"
+#include "engine/services/AdOverlay.h"
 #include "engine/services/PublisherSdk.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsAutoSave.h"
@@ -335,6 +336,8 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
     Engine::GameObject* services = Engine::GameObject::Create("ApplicationServices");
     services->AddComponent<Engine::PrefsAutoSave>();
     runtime.Scenes().DontDestroyOnLoad(services);
+    // Ads cover the screen while they play, headless too, so scripted taps meet them as players do.
+    Engine::AdOverlay::Install();
 
     if (options.demo) {
         out << "showing the engine demo\n";

@@ -16,4 +16,19 @@ void RenderTexture::Release() {
     }
 }
 
+namespace {
+std::shared_ptr<RenderTexture>& ActiveSlot() {
+    static std::shared_ptr<RenderTexture> active;
+    return active;
+}
+} // namespace
+
+const std::shared_ptr<RenderTexture>& RenderTexture::Active() {
+    return ActiveSlot();
+}
+
+void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) {
+    ActiveSlot() = std::move(texture);
+}
+
 } // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <memory>
+
 namespace Engine {
 
 /// A texture a camera draws into (set it as the camera's target); a raw image can show it.
@@ -20,6 +22,10 @@ public:
     [[nodiscard]] bool IsCreated() const { return _created; }
     void Create();
     void Release();
+
+    /// The render target that reads and copies address (none: the screen).
+    [[nodiscard]] static const std::shared_ptr<RenderTexture>& Active();
+    static void SetActive(std::shared_ptr<RenderTexture> texture);
 
 private:
     int _depth;

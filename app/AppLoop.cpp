@@ -1,6 +1,7 @@
 #include "app/AppLoop.h"
 
 #include "app/Availability.h"
+#include "app/ConfigFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -10,6 +11,7 @@
 #include "engine/scripting/EngineScriptCommands.h"
 #include "engine/scripting/ScriptDriver.h"
 #include "engine/scripting/ScriptParser.h"
+#include "engine/services/PublisherSdk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +90,37 @@ bool ReadScript(const std::filesystem::path& file, std::string& text, std::ostre
     return true;
 }
 
+// The stand-in's behaviour: the configuration asset, then the --sdk-config file over it. A file that
+// is there but unusable stops the run; a missing asset leaves the built-in defaults.
+bool ConfigureSdkStandIn(const Options& options, std::vector<std::string>& notes, std::ostream& err) {
+    Engine::SdkStandInConfig config;
+    const std::filesystem::path asset = SdkConfigFile(ConfigFolder());
+    try {
+        std::error_code ec;
+        if (std::filesystem::exists(asset, ec)) {
+            config = Engine::SdkConfig::ReadFile(asset).StandIn;
+        } else {
+            notes.push_back("no SDK configuration at '" + asset.string() +
+                            "': the SDK stand-in uses its built-in defaults");
+        }
+        if (options.sdkConfigFile) {
+            config.ReadOverFile(*options.sdkConfigFile);
+            notes.push_back("SDK stand-in configured from '" + options.sdkConfigFile->string() + "'");
+        }
+    } catch (const Engine::SdkConfigError& error) {
+        std::string text = error.what();
+        for (size_t start = 0; start < text.size();) {
+            size_t end = text.find('\n', start);
+            end = end == std::string::npos ? text.size() : end;
+            err << Prefix << "cannot use the SDK configuration: " << text.substr(start, end - start) << '\n';
+            start = end + 1;
+        }
+        return false;
+    }
+    Engine::PublisherSdk::UseStandInConfig(std::move(config));
+    return true;
+}
+
 std::string Seconds(double seconds) {
     std::ostringstream text;
     text.imbue(std::locale::classic());
@@ -100,6 +133,7 @@ std::string Seconds(double seconds) {
 int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std::ostream& err) {
     ForcedLogScope forcedLog(options.forceLog);
     Engine::Application::Reset();
+    Engine::PublisherSdk::Reset();
     const Availability available = BuildAvailability();
     const Engine::RuntimeOptions runtimeOptions;
 
@@ -134,10 +168,17 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
         driver = Engine::ScriptDriver(std::move(bound));
     }
 
+    std::vector<std::string> notes;
+    if (!ConfigureSdkStandIn(options, notes, err)) {
+        return UsageExitCode;
+    }
     if (!PrepareDataFolder(options, err)) {
         return UsageExitCode;
     }
     for (const std::string& note : UnavailableOptionNotes(options, available)) {
+        out << note << '\n';
+    }
+    for (const std::string& note : notes) {
         out << note << '\n';
     }
 

@@ -15,10 +15,6 @@ std::vector<std::string> UnavailableOptionNotes(const Options& options, const Av
         notes.push_back("--screenshot: not available yet; no image will be written to '" +
                         options.screenshotFile->string() + "'");
     }
-    if (options.sdkConfigFile && !available.sdkStandIn) {
-        notes.push_back("--sdk-config: not available yet; '" + options.sdkConfigFile->string() +
-                        "' is not read");
-    }
     return notes;
 }
 

@@ -13,7 +13,6 @@ namespace Orvelle::App {
 struct Availability {
     bool window = false;
     bool screenshots = false;
-    bool sdkStandIn = false;
 };
 
 /// What this build has.

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/UiAnimationBindings.h"
 
 namespace Engine {
 
@@ -20,6 +21,7 @@ void UiSystem::Reset() {
     PointerDispatcher::Reset();
     LayoutRebuilder::Reset();
     Canvas::ResetRegistry();
+    UiAnimationBindings::Register();
 }
 
 } // namespace Engine

@@ -9,7 +9,8 @@ public:
     static void ProcessInput();
     /// After LateUpdate: fits root canvases to the screen, then runs the layout pass.
     static void RunLayoutPass();
-    /// Forgets registries, pointer state and selection (a new runtime starts).
+    /// Forgets registries, pointer state and selection, and makes sure clips can animate UI properties
+    /// (a new runtime starts).
     static void Reset();
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scripting/EngineScriptCommands.h"
+#include "engine/services/PublisherSdk.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -40,7 +41,10 @@ protected:
         options.dataDir = folder.Path() / "data";
         options.seed = 1;
     }
-    void TearDown() override { Engine::Application::Reset(); }
+    void TearDown() override {
+        Engine::Application::Reset();
+        Engine::PublisherSdk::Reset();
+    }
 
     int Run(const GameHooks& hooks = {}) { return RunApp(options, hooks, out, err); }
     void Script(const std::string& text) {
@@ -114,6 +118,47 @@ TEST_F(AppLoopTest, ScriptCommandsPastTheEndAreReported) {
     options.frames = 10;
     EXPECT_EQ(Run(), SuccessExitCode) << err.str();
     EXPECT_NE(out.str().find("2 commands from frame 30 on did not run"), std::string::npos) << out.str();
+}
+
+TEST_F(AppLoopTest, TheSdkStandInFollowsTheAssetWithTheCommandLineFileOverIt) {
+    options.frames = 1;
+    EXPECT_EQ(Run(), SuccessExitCode) << err.str();
+    EXPECT_EQ(Engine::PublisherSdk::StandInConfig().RemoteConfig.at("LevelShowRateUs"), 2)
+        << "the shipped configuration asset";
+
+    std::ofstream(folder.Path() / "sdk.json")
+        << R"({"InitializeAfterFrames": 9, "RemoteConfig": {"LevelShowRateUs": 5}})";
+    options.sdkConfigFile = folder.Path() / "sdk.json";
+    GameHooks hooks;
+    int framesAtStart = -1;
+    hooks.start = [&](Engine::Runtime&) {
+        framesAtStart = Engine::PublisherSdk::StandInConfig().InitializeAfterFrames;
+        return true;
+    };
+    EXPECT_EQ(Run(hooks), SuccessExitCode) << err.str();
+    EXPECT_EQ(framesAtStart, 9) << "configured before the game starts";
+    EXPECT_EQ(Engine::PublisherSdk::StandInConfig().RemoteConfig.at("LevelShowRateUs"), 5);
+    EXPECT_FALSE(Engine::PublisherSdk::StandInConfig().Rewarded.empty()) << "the asset's placements stay";
+    EXPECT_NE(out.str().find("SDK stand-in configured from '" + options.sdkConfigFile->string() + "'"),
+              std::string::npos)
+        << out.str();
+}
+
+TEST_F(AppLoopTest, AnSdkFileThatCannotBeUsedStopsTheRunNamingTheField) {
+    std::ofstream(folder.Path() / "sdk.json")
+        << R"({"AdDurationMs": -3, "Rewarded": {"a": {"Outcomes": ["Maybe"]}}})";
+    options.sdkConfigFile = folder.Path() / "sdk.json";
+    GameHooks hooks;
+    bool started = false;
+    hooks.start = [&](Engine::Runtime&) { return started = true; };
+    EXPECT_EQ(Run(hooks), UsageExitCode);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "orvelle-arena: cannot use the SDK configuration: " + options.sdkConfigFile->string() +
+                  ": Rewarded[\"a\"].Outcomes[0]: expected \"Watched\", \"ClosedEarly\" or "
+                  "\"Failed\", found \"Maybe\"\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data")) << "nothing was touched";
 }
 
 } // namespace

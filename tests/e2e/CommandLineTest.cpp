@@ -48,6 +48,8 @@ TEST_F(CommandLineTest, BadArgumentsExitWithCodeTwoAndOneLine) {
         {{"--seed", "abc"}, "--seed: expected a whole number"},
         {{"--headless", "--script", "missing.txt"}, "cannot read the script 'missing.txt': no such file"},
         {{"--headless", "--script", "."}, "cannot read the script '.': it is not a file"},
+        {{"--headless", "--sdk-config", "none.json"},
+         "cannot use the SDK configuration: none.json: no such file"},
     };
     for (const Case& c : cases) {
         AppResult result = Run(c.arguments);
@@ -102,12 +104,11 @@ TEST_F(CommandLineTest, ARunOfNFramesEndsCleanlyInTheEmptyLoop) {
 }
 
 TEST_F(CommandLineTest, DefaultsAndNotYetAvailableOptionsAreSaid) {
-    AppResult result = Run({"--data-dir", DataDir(), "--screenshot", "shot.png", "--sdk-config", "sdk.json"});
+    AppResult result = Run({"--data-dir", DataDir(), "--screenshot", "shot.png"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(Has(result.out, "the window is not available in this build: running headless\n"))
         << result.out;
     EXPECT_TRUE(Has(result.out, "--screenshot: not available yet")) << result.out;
-    EXPECT_TRUE(Has(result.out, "--sdk-config: not available yet")) << result.out;
     EXPECT_TRUE(Has(result.out, "ran 600 frames (10.00 s of game time)\n")) << result.out;
 }
 

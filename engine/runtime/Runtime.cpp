@@ -71,6 +71,8 @@ void Runtime::Tick() {
 void Runtime::Tick(double realDeltaSeconds) {
     Time::BeginFrame(realDeltaSeconds);
     int frame = Time::FrameCount();
+    // Sounds move on by the time since the last frame, before anything can start or stop one.
+    _audio.Advance(Time::UnscaledDeltaTime());
 
     EnterPhase(FramePhase::Input);
     Input::BeginFrame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Scheduler.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/TweenManager.h"
@@ -63,6 +64,8 @@ public:
     [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
     [[nodiscard]] Lifecycle& GetLifecycle() { return _lifecycle; }
     [[nodiscard]] TweenManager& GetTweenManager() { return _tweens; }
+    /// Mixes the audio sources; moved on by each frame's real time before its input.
+    [[nodiscard]] AudioMixer& Audio() { return _audio; }
     [[nodiscard]] const RuntimeOptions& Options() const { return _options; }
 
 private:
@@ -73,6 +76,7 @@ private:
     RuntimeOptions _options;
     Lifecycle _lifecycle;
     Scheduler _scheduler;
+    AudioMixer _audio;
     SceneManager _scenes;
     std::function<void(FramePhase)> _phaseObserver;
     bool _quitNotified = false;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+namespace Core::Entities {
+
+class Entity;
+class IAnimator;
+
+/// What an entity needs of its attack component.
+class IEntityAttack {
+public:
+    virtual ~IEntityAttack() = default;
+
+    /// Binds the attack to its owner and the owner's animator wrapper (which may be absent);
+    /// `attacksDeltaTime` replaces the pause between attacks only when given.
+    virtual void Init(Entity& owner, IAnimator* animator, std::optional<float> attacksDeltaTime) = 0;
+};
+
+} // namespace Core::Entities

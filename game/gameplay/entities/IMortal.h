@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace Core::Entities {
+
+/// Something that takes damage and reports it.
+class IMortal {
+public:
+    virtual ~IMortal() = default;
+
+    /// Raised with the damage asked and the health points actually removed.
+    [[nodiscard]] virtual Engine::Event<int, int>& DamageApplied() = 0;
+    virtual void ApplyDamage(int damage) = 0;
+};
+
+} // namespace Core::Entities

@@ -1,0 +1,200 @@
+#include "game/shell/configs/GameAssets.h"
+
+#include "engine/assets/Assets.h"
+#include "game/gameplay/equipment/EquipmentSkinConfig.h"
+#include "game/shell/configs/AllStatsLevelsConfig.h"
+#include "game/shell/configs/ArenaMonsterConfig.h"
+#include "game/shell/configs/EquipmentItemConfig.h"
+#include "game/shell/configs/EquipmentTextContextConfig.h"
+#include "game/shell/configs/MoneySpawnPointConfig.h"
+#include "game/shell/configs/MovementBoosterConfig.h"
+#include "game/shell/configs/PedestalSellerConfig.h"
+#include "game/shell/configs/PedestalViewConfig.h"
+#include "game/shell/configs/PlayerMetaConfig.h"
+#include "game/shell/configs/StatLevelsConfig.h"
+#include "game/shell/configs/StatsContext.h"
+#include "game/shell/configs/WeaponEquipmentItemConfig.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Core::Configs {
+
+void RegisterGameAssets(Engine::Assets& assets) {
+    using namespace Meta;
+    assets.RegisterKind<StatLevelsConfig>("stat-levels");
+    assets.RegisterType<StatLevelsConfig, Meta::DamageLevelsConfig>("DamageLevelsConfig");
+    assets.RegisterType<StatLevelsConfig, Meta::HpLevelsConfig>("HpLevelsConfig");
+    assets.RegisterType<StatLevelsConfig, Meta::MovementSpeedLevelsConfig>("MovementSpeedLevelsConfig");
+    assets.RegisterType<StatLevelsConfig, Meta::TimerLevelsConfig>("TimerLevelsConfig");
+    assets.RegisterType<StatLevelsConfig, Meta::MoneyEarningLevelsConfig>("MoneyEarningLevelsConfig");
+    assets.RegisterKind<AllStatsLevelsConfig>("all-stats-levels");
+    assets.RegisterKind<StatsContext>("stats-contexts");
+
+    assets.RegisterKind<Equipment::EquipmentTextContextConfig>("equipment-text-contexts");
+    assets.RegisterKind<Equipment::EquipmentItemConfig>("equipment-items");
+    assets.RegisterType<Equipment::EquipmentItemConfig, Equipment::EquipmentItemConfig>(
+        "EquipmentItemConfig");
+    assets.RegisterType<Equipment::EquipmentItemConfig, Equipment::WeaponEquipmentItemConfig>(
+        "WeaponEquipmentItemConfig");
+    assets.RegisterKind<::Core::Equipment::EquipmentSkinConfig>("equipment-skins");
+
+    assets.RegisterKind<Environment::MoneySpawnPointConfig>("money-spawn-points");
+    assets.RegisterKind<Environment::MovementBoosterConfig>("movement-boosters");
+    assets.RegisterKind<Environment::PedestalSellerConfig>("pedestal-sellers");
+    assets.RegisterKind<Environment::PedestalViewConfig>("pedestal-views");
+
+    assets.RegisterKind<Entities::EntityConfig>("entities");
+    assets.RegisterType<Entities::EntityConfig, Entities::PlayerConfig>("PlayerConfig");
+    assets.RegisterType<Entities::EntityConfig, Entities::PlayerMetaConfig>("PlayerMetaConfig");
+    assets.RegisterType<Entities::EntityConfig, Entities::ArenaMonsterConfig>("ArenaMonsterConfig");
+}
+
+namespace {
+
+/// Collects the problems of one asset at a time, each prefixed with where it is.
+class Problems {
+public:
+    void Enter(const std::string& kind, const std::string& name) { _where = kind + "/" + name + ": "; }
+
+    void Add(const std::string& field, const std::string& problem) {
+        _lines.push_back(_where + field + ": " + problem);
+    }
+
+    template <class N>
+    void AtLeast(const std::string& field, N value, N minimum) {
+        if (!(value >= minimum)) {
+            std::ostringstream text;
+            text << "must be at least " << minimum << ", found " << value;
+            Add(field, text.str());
+        }
+    }
+
+    template <class R>
+    void Set(const std::string& field, const R& reference) {
+        if (!reference) {
+            Add(field, "must name an asset");
+        }
+    }
+
+    [[nodiscard]] std::vector<std::string>& Lines() { return _lines; }
+
+private:
+    std::string _where;
+    std::vector<std::string> _lines;
+};
+
+void CheckStats(Problems& problems, const std::string& field,
+                const ::Core::Equipment::ManualStatsData& stats) {
+    problems.AtLeast(field + "._damage", stats.Damage(), 0);
+    problems.AtLeast(field + "._healthPoints", stats.HealthPoints(), 0);
+}
+
+void CheckTable(Problems& problems, const Meta::StatLevelsData& table) {
+    problems.AtLeast("LevelsData.StartValue", table.StartValue, 0.0f);
+    problems.AtLeast("LevelsData.StartPrice", table.StartPrice, 0);
+    problems.AtLeast("LevelsData.IncreaseValue", table.IncreaseValue, 0.0f);
+    problems.AtLeast("LevelsData.IncreasePrice", table.IncreasePrice, 0);
+    problems.AtLeast("LevelsData.IncreaseValueStep", table.IncreaseValueStep, 1);
+    problems.AtLeast("LevelsData.IncreasePriceStep", table.IncreasePriceStep, 1);
+}
+
+template <class T, class Check>
+void ForEach(const Engine::Assets& assets, Problems& problems, const std::string& kind, Check check) {
+    for (const std::string& name : assets.Names<T>()) {
+        problems.Enter(kind, name);
+        check(assets.Get<T>(name));
+    }
+}
+
+} // namespace
+
+void ValidateGameAssets(const Engine::Assets& assets) {
+    Problems problems;
+
+    ForEach<Meta::StatLevelsConfig>(
+        assets, problems, "stat-levels",
+        [&](const Meta::StatLevelsConfig& config) { CheckTable(problems, config.LevelsData); });
+    ForEach<Meta::AllStatsLevelsConfig>(
+        assets, problems, "all-stats-levels", [&](const Meta::AllStatsLevelsConfig& config) {
+            problems.Set("MovementSpeedConfig", config.MovementSpeedConfig);
+            problems.Set("DamageLevelsConfig", config.DamageLevelsConfig);
+            problems.Set("HpLevelsConfig", config.HpLevelsConfig);
+            problems.Set("TimerLevelsConfig", config.TimerLevelsConfig);
+            problems.Set("MoneyEarningLevelsConfig", config.MoneyEarningLevelsConfig);
+        });
+    ForEach<Meta::StatsContext>(assets, problems, "stats-contexts", [&](const Meta::StatsContext& context) {
+        const auto& entries = context.StatsContextDataList();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            problems.Set("_statsContextData[" + std::to_string(i) + "].StatLevelsConfig",
+                         entries[i].StatLevelsConfig);
+        }
+    });
+
+    ForEach<Equipment::EquipmentItemConfig>(
+        assets, problems, "equipment-items", [&](const Equipment::EquipmentItemConfig& item) {
+            CheckStats(problems, "_stats", item.Stats());
+            problems.AtLeast("_price", item.Price(), 0);
+            problems.Set("_equipmentTextContextConfig", item.EquipmentTextContextConfig());
+            if (item.ItemModelTemplate().empty()) {
+                problems.Add("ItemModelTemplate", "must name the item's model template");
+            }
+            const auto* weapon = dynamic_cast<const Equipment::WeaponEquipmentItemConfig*>(&item);
+            const bool givesDamage = weapon != nullptr && weapon->WeaponType() != Equipment::WeaponType::None;
+            // An item keeps only the stat its kind gives; authoring the other one would mislead.
+            if (givesDamage && item.Stats().HealthPoints() != 0) {
+                problems.Add("_stats._healthPoints", "a weapon gives damage only; write 0");
+            }
+            if (!givesDamage && item.Stats().Damage() != 0) {
+                problems.Add("_stats._damage", "an item that is not a weapon gives health only; write 0");
+            }
+        });
+
+    ForEach<Environment::MoneySpawnPointConfig>(
+        assets, problems, "money-spawn-points", [&](const Environment::MoneySpawnPointConfig& config) {
+            problems.AtLeast("SpawnCooldown", config.SpawnCooldown, 0.0f);
+            problems.AtLeast("TimeShowIn", config.TimeShowIn, 0.0f);
+            problems.AtLeast("TimeShowOut", config.TimeShowOut, 0.0f);
+            problems.AtLeast("MultiplyScale", config.MultiplyScale, 0.0f);
+        });
+    ForEach<Environment::MovementBoosterConfig>(assets, problems, "movement-boosters",
+                                                [&](const Environment::MovementBoosterConfig& config) {
+                                                    problems.AtLeast("BoostSpeed", config.BoostSpeed, 0.0f);
+                                                });
+    ForEach<Environment::PedestalSellerConfig>(assets, problems, "pedestal-sellers",
+                                               [&](const Environment::PedestalSellerConfig& config) {
+                                                   problems.AtLeast("SellingTime", config.SellingTime, 0.0f);
+                                               });
+    ForEach<Environment::PedestalViewConfig>(
+        assets, problems, "pedestal-views", [&](const Environment::PedestalViewConfig& config) {
+            problems.AtLeast("AdditiveItemScaleDuringBuy", config.AdditiveItemScaleDuringBuy, 0.0f);
+            problems.AtLeast("DownScaleDelay", config.DownScaleDelay, 0.0f);
+            problems.AtLeast("DownScaleDuration", config.DownScaleDuration, 0.0f);
+        });
+
+    ForEach<Entities::EntityConfig>(assets, problems, "entities", [&](const Entities::EntityConfig& config) {
+        CheckStats(problems, "_startStats", config.StartStats());
+        if (const auto* player = dynamic_cast<const Entities::PlayerConfig*>(&config)) {
+            problems.AtLeast("_movementSpeed", player->MovementSpeed(), 0.0f);
+        }
+        if (const auto* meta = dynamic_cast<const Entities::PlayerMetaConfig*>(&config)) {
+            problems.AtLeast("_moneyEarning", meta->MoneyEarning(), 0.0f);
+            problems.AtLeast("_timerSeconds", meta->TimerSeconds(), 0);
+            problems.AtLeast("_additionalAdsTimerSeconds", meta->AdditionalAdsTimerSeconds(), 0);
+            problems.AtLeast("_money", meta->Money(), 0);
+            problems.AtLeast("_rewardTickets", meta->RewardTickets(), 0);
+        }
+        if (const auto* monster = dynamic_cast<const Entities::ArenaMonsterConfig*>(&config)) {
+            problems.AtLeast("_movementSpeed", monster->MovementSpeed(), 0.0f);
+            problems.AtLeast("_attackDeltaTime", monster->AttackDeltaTime(), 0.0f);
+        }
+    });
+
+    if (!problems.Lines().empty()) {
+        throw Engine::AssetError(std::move(problems.Lines()));
+    }
+}
+
+} // namespace Core::Configs

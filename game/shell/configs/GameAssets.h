@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Engine {
+class Assets;
+}
+
+namespace Core::Configs {
+
+/// Declares the game's configuration kinds, each a folder of assets/config:
+///   stat-levels (typed: DamageLevelsConfig, HpLevelsConfig, MovementSpeedLevelsConfig,
+///   TimerLevelsConfig, MoneyEarningLevelsConfig), all-stats-levels, stats-contexts,
+///   equipment-text-contexts, equipment-items (typed: EquipmentItemConfig, WeaponEquipmentItemConfig),
+///   equipment-skins, money-spawn-points, movement-boosters, pedestal-sellers, pedestal-views,
+///   entities (typed: PlayerConfig, PlayerMetaConfig, ArenaMonsterConfig).
+void RegisterGameAssets(Engine::Assets& assets);
+
+/// Checks the loaded assets against the limits their fields must keep (minimums, table steps of at
+/// least 1, references that must be set, items whose authored stats the item rule would drop).
+/// Throws Engine::AssetError listing every problem, each naming the kind, the asset and the field.
+void ValidateGameAssets(const Engine::Assets& assets);
+
+} // namespace Core::Configs

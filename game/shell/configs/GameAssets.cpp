@@ -11,6 +11,7 @@
 #include "game/shell/configs/PedestalSellerConfig.h"
 #include "game/shell/configs/PedestalViewConfig.h"
 #include "game/shell/configs/PlayerMetaConfig.h"
+#include "game/shell/configs/ShellAssets.h"
 #include "game/shell/configs/StatLevelsConfig.h"
 #include "game/shell/configs/StatsContext.h"
 #include "game/shell/configs/WeaponEquipmentItemConfig.h"
@@ -50,6 +51,8 @@ void RegisterGameAssets(Engine::Assets& assets) {
     assets.RegisterType<Entities::EntityConfig, Entities::PlayerConfig>("PlayerConfig");
     assets.RegisterType<Entities::EntityConfig, Entities::PlayerMetaConfig>("PlayerMetaConfig");
     assets.RegisterType<Entities::EntityConfig, Entities::ArenaMonsterConfig>("ArenaMonsterConfig");
+
+    RegisterShellAssets(assets);
 }
 
 namespace {
@@ -191,6 +194,14 @@ void ValidateGameAssets(const Engine::Assets& assets) {
             problems.AtLeast("_attackDeltaTime", monster->AttackDeltaTime(), 0.0f);
         }
     });
+
+    try {
+        ValidateShellAssets(assets);
+    } catch (const Engine::AssetError& error) {
+        for (const std::string& line : error.Problems()) {
+            problems.Lines().push_back(line);
+        }
+    }
 
     if (!problems.Lines().empty()) {
         throw Engine::AssetError(std::move(problems.Lines()));

@@ -12,14 +12,16 @@ using Core::Bootstrap::RoutineHandle;
 
 Engine::Task<void> DelayRoutine(float seconds, std::function<void()> callback,
                                 Engine::CancellationToken token) {
-    co_await Engine::Async::DelaySeconds(seconds, Engine::TimeKind::Game, token);
+    auto wait = Engine::Async::DelaySeconds(seconds, Engine::TimeKind::Game, token);
+    co_await wait;
     if (callback) {
         callback();
     }
 }
 
 Engine::Task<void> DelayFrameRoutine(std::function<void()> callback, Engine::CancellationToken token) {
-    co_await Engine::Async::EndOfFrame(token);
+    auto wait = Engine::Async::EndOfFrame(token);
+    co_await wait;
     if (callback) {
         callback();
     }
@@ -28,7 +30,8 @@ Engine::Task<void> DelayFrameRoutine(std::function<void()> callback, Engine::Can
 Engine::Task<void> RepeatRoutine(float interval, std::function<void()> callback,
                                  Engine::CancellationToken token) {
     while (true) {
-        co_await Engine::Async::DelaySeconds(interval, Engine::TimeKind::Game, token);
+        auto wait = Engine::Async::DelaySeconds(interval, Engine::TimeKind::Game, token);
+        co_await wait;
         if (callback) {
             callback();
         }

@@ -40,7 +40,8 @@ Engine::Task<void> Timer::Countdown(Engine::CancellationToken token) {
         if (!_flags->isPause && _flags->isActive) {
             CurrentTime.SetValue(CurrentTime.Value() - Engine::Time::DeltaTime());
         }
-        co_await Engine::Async::EndOfFrame(token);
+        auto endOfFrame = Engine::Async::EndOfFrame(token);
+        co_await endOfFrame;
     }
 }
 

@@ -16,7 +16,8 @@ class RoutineRunnerTest : public ExactFrameTest {};
 Engine::Task<void> CountFrames(int* steps, Engine::CancellationToken token) {
     while (true) {
         ++*steps;
-        co_await Engine::Async::NextFrame(token);
+        auto next = Engine::Async::NextFrame(token);
+        co_await next;
     }
 }
 
@@ -40,7 +41,8 @@ TEST_F(RoutineRunnerTest, StoppingFromInsideTheRoutineOrAfterItEndedIsSafe) {
         return [](int* steps, Core::Bootstrap::IRoutineRunner* owner, RoutineHandle* self,
                   Engine::CancellationToken token) -> Engine::Task<void> {
             while (true) {
-                co_await Engine::Async::NextFrame(token);
+                auto next = Engine::Async::NextFrame(token);
+                co_await next;
                 if (++*steps == 2) {
                     owner->StopRoutine(*self);
                 }

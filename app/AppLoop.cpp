@@ -204,7 +204,19 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
     if (options.scriptFile) {
         out << "script '" << scriptName << "': " << scriptCommands << " commands\n";
     }
-    if (!game.start || !game.start(runtime)) {
+    bool started = false;
+    if (game.start) {
+        try {
+            started = game.start(runtime);
+        } catch (const std::exception& error) {
+            std::istringstream lines(error.what());
+            for (std::string line; std::getline(lines, line);) {
+                err << Prefix << "cannot start the game: " << line << '\n';
+            }
+            return GameFailedExitCode;
+        }
+    }
+    if (!started) {
         out << "no game scenes registered: running an empty engine loop\n";
     }
     out.flush();
@@ -235,6 +247,9 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
             << " of game time)\n";
     } else {
         out << "ran " << ran << " frames (" << gameTime << " of game time)\n";
+    }
+    if (game.report) {
+        game.report(out);
     }
     if (driver.RemainingCount() > 0) {
         out << "script '" << scriptName << "': " << driver.RemainingCount() << " commands from frame "

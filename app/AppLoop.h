@@ -17,8 +17,14 @@ struct GameHooks {
     /// Adds the game's script commands (taps by object path, screenshots) before the script is checked.
     std::function<void(Engine::ScriptCommandRegistry&)> registerScriptCommands;
     /// Registers the game's scenes on the fresh runtime and starts the first; false when it has none.
+    /// An exception stops the run (its message, one line per line, goes to the error stream).
     std::function<bool(Engine::Runtime&)> start;
+    /// Tells where the game ended, after the last frame and the quit notice.
+    std::function<void(std::ostream&)> report;
 };
+
+/// A game that could not start (its data is unusable).
+inline constexpr int GameFailedExitCode = 3;
 
 /// Exit codes of a run (a bad command line or script is UsageExitCode).
 inline constexpr int SuccessExitCode = 0;

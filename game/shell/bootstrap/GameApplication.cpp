@@ -1,10 +1,12 @@
 #include "game/shell/bootstrap/GameApplication.h"
 
+#include "core/data/Data.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/DiContainer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/storage/Prefs.h"
 #include "game/shell/ads/NimbraApp.h"
 #include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
 #include "game/shell/bootstrap/FightSceneBootstrappers.h"
@@ -51,6 +53,9 @@ void GameApplication::RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<c
 
 void GameApplication::Start(Engine::Runtime& runtime) {
     _assets = LoadAssets(_configFolder);
+    // The run has just chosen its data folder: stores read from there, not from an earlier run's.
+    Orvelle::Core::Ui::Data::ResetFileDataPath();
+    Engine::Prefs::Reset();
     Scenes::SceneLoader::Reset();
 
     // Before the first scene: the SDK is configured and started.

@@ -35,6 +35,8 @@ const char* BoolText(bool value) {
 
 void GameBootstrap::Awake() {
     Engine::SceneManager::Get().DontDestroyOnLoad(GetGameObject());
+    // Made before the sequence starts so that whoever follows the loading sees every value.
+    _progressLoading = std::make_shared<Orvelle::Core::NotifiedProperty<float>>();
 }
 
 void GameBootstrap::Construct(Engine::DiContainer& container) {
@@ -59,7 +61,6 @@ void GameBootstrap::OnDestroy() {
 }
 
 Engine::Task<void> GameBootstrap::Sequence() {
-    _progressLoading = std::make_shared<Orvelle::Core::NotifiedProperty<float>>();
     _gameUIManager->ShowUiPanel(UI::Panels::GameScenes::BootstrapUI, true,
                                 std::make_shared<UI::Panels::BootstrapUIData>(_progressLoading));
     InitPreload();

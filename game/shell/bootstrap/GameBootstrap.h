@@ -35,7 +35,7 @@ class GameBootstrap : public Engine::Component {
 public:
     static constexpr const char* BootstrapScene = "Bootstrap";
 
-    /// The loading progress, made when the sequence starts (null before).
+    /// The loading progress: 0 when the object wakes, then each step's value.
     [[nodiscard]] const std::shared_ptr<Orvelle::Core::NotifiedProperty<float>>& ProgressLoading() const {
         return _progressLoading;
     }

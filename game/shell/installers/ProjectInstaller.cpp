@@ -29,6 +29,7 @@
 #include "game/shell/settings/FogService.h"
 #include "game/shell/settings/SettingsService.h"
 #include "game/shell/settings/VisualSettingService.h"
+#include "game/shell/tutorial/TutorialService.h"
 #include "game/ui/panels/GameUIManager.h"
 
 #include <memory>
@@ -67,6 +68,11 @@ Engine::ObjectTemplate ProjectInstaller::ScenesSwitcherTemplate() {
 Engine::ObjectTemplate ProjectInstaller::RoutineRunnerTemplate() {
     return Engine::ObjectTemplate(
         "RoutineRunner", [](Engine::GameObject& root) { root.AddComponent<Bootstrap::RoutineRunner>(); });
+}
+
+Engine::ObjectTemplate ProjectInstaller::TutorialServiceTemplate() {
+    return Engine::ObjectTemplate(
+        "TutorialService", [](Engine::GameObject& root) { root.AddComponent<Tutorial::TutorialService>(); });
 }
 
 Meta::PlayerMetaStats
@@ -123,6 +129,11 @@ void ProjectInstaller::InstallBindings(Engine::DiContainer& container, const Eng
     levelsManager->Construct(container);
     heroes->Construct(*levelsManager);
 
+    // 15: a copy under this object, bound as itself.
+    Engine::GameObject* tutorialObject = container.Instantiate(TutorialServiceTemplate(), GetTransform());
+    auto* tutorial = tutorialObject->GetComponent<Tutorial::TutorialService>();
+    container.Bind<Tutorial::TutorialService>().FromInstance(tutorial);
+
     // 16: the level manager hears a pause before every other handler.
     auto pause = std::make_shared<Pause::PauseService>();
     pause->Register(*levelsManager);
@@ -141,6 +152,7 @@ void ProjectInstaller::InstallBindings(Engine::DiContainer& container, const Eng
     playerSave->Register(*wallet);
     playerSave->Register(*levelsManager);
     playerSave->Register(*metaService);
+    playerSave->Register(*tutorial);
     // Not bound: reached through the settings service and the trigger. Kept alive here.
     container.Bind<Save::PersistentPlayerSaveDataAccessor>().FromInstance(accessor);
     container.Bind<Save::PlayerSaveDataConflictResolver>().FromInstance(resolver);

@@ -31,6 +31,7 @@ public:
     /// The object templates this installer copies.
     [[nodiscard]] static Engine::ObjectTemplate ScenesSwitcherTemplate();
     [[nodiscard]] static Engine::ObjectTemplate RoutineRunnerTemplate();
+    [[nodiscard]] static Engine::ObjectTemplate TutorialServiceTemplate();
 };
 
 /// Binds the game's panel manager.

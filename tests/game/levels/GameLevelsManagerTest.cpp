@@ -131,6 +131,13 @@ TEST_F(GameLevelsManagerTest, LoadFightLaunchesBeforeTheFightSceneLoadsAndReport
     }
 }
 
+TEST_F(GameLevelsManagerTest, TheSwitcherFindsTheCurrentLevelsFightScene) {
+    levels->SetCurrentLevelIndex(6); // generated from the AI-rival level
+    switcher->SwitchToFightModeScene();
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Core::Scenes::SceneLoader::NameActiveScene(), "AIFightScene");
+}
+
 TEST_F(GameLevelsManagerTest, DebugJumpsNeverGoBelowZeroAndLandOnTheRightBatch) {
     levels->SetCurrentLevelIndex(0);
     levels->LoadPreviousLevelDebug();

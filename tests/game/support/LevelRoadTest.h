@@ -113,20 +113,23 @@ protected:
 /// The level manager over a test road, its services, and the switcher with recording scenes.
 class LevelRoadTest : public SwitcherTest {
 protected:
-    /// Writes the road (see TestAssets::WriteRoad), a progression and a one-hero roster, then
-    /// builds the manager.
+    /// Writes the road (see TestAssets::WriteRoad), a progression and a roster, then builds the
+    /// manager. Hero i is "Hero<i>" (asset "H<i>"), unlocked from the i-th requirement level.
     void Build(const std::string& kinds,
-               const Engine::Json::Value& progression = Engine::Json::Value::object()) {
+               const Engine::Json::Value& progression = Engine::Json::Value::object(),
+               const std::vector<int>& heroLevels = {0}) {
         using Engine::Json::Value;
         assets.WriteRoad(kinds);
         assets.WriteProgression(progression);
-        assets.Write("heroes", "Hero",
-                     Value::object({{"_characterContextInfo", Value::object({{"Name", "Hero"}})}}));
-        assets.Write(
-            "hero-rosters", "Roster",
-            Value::object(
-                {{"_openCharacterInfos",
-                  Value::array({Value::object({{"CharacterConfig", "Hero"}, {"RequirementLevel", 0}})})}}));
+        Value infos = Value::array();
+        for (size_t i = 0; i < heroLevels.size(); ++i) {
+            const std::string asset = "H" + std::to_string(i);
+            assets.Write("heroes", asset,
+                         Value::object({{"_characterContextInfo",
+                                         Value::object({{"Name", "Hero" + std::to_string(i)}})}}));
+            infos.push_back(Value::object({{"CharacterConfig", asset}, {"RequirementLevel", heroLevels[i]}}));
+        }
+        assets.Write("hero-rosters", "Roster", Value::object({{"_openCharacterInfos", infos}}));
         assets.Load();
         const auto& road = assets.Assets().Get<::Core::Configs::Levels::LevelsData>("Road");
         progress = std::make_unique<::Core::Levels::GameProgressService>();

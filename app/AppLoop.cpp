@@ -339,10 +339,23 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
     // Ads cover the screen while they play, headless too, so scripted taps meet them as players do.
     Engine::AdOverlay::Install();
 
+    bool started = false;
     if (options.demo) {
         out << "showing the engine demo\n";
         StartDemo(runtime, configuration);
-    } else if (!game.start || !game.start(runtime)) {
+        started = true;
+    } else if (game.start) {
+        try {
+            started = game.start(runtime);
+        } catch (const std::exception& error) {
+            std::istringstream lines(error.what());
+            for (std::string line; std::getline(lines, line);) {
+                err << Prefix << "cannot start the game: " << line << '\n';
+            }
+            return BrokenConfigurationExitCode;
+        }
+    }
+    if (!started) {
         out << "no game scenes registered: showing the engine demo\n";
         StartDemo(runtime, configuration);
     }
@@ -408,6 +421,9 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
         out << " (" << gameTime << " of game time)\n";
     } else {
         out << "ran " << ran << " frames (" << gameTime << " of game time)\n";
+    }
+    if (game.report) {
+        game.report(out);
     }
     if (driver.RemainingCount() > 0) {
         out << "script '" << scriptName << "': " << driver.RemainingCount() << " commands from frame "

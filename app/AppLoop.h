@@ -22,15 +22,18 @@ struct GameHooks {
     /// application container for the run.
     std::function<void(Engine::Assets&)> registerAssetKinds;
     /// Registers the game's scenes on the fresh runtime and starts the first; false when it has none
-    /// (the run then shows the engine demo).
+    /// (the run then shows the engine demo). An exception stops the run (its message, one line per
+    /// line, goes to the error stream).
     std::function<bool(Engine::Runtime&)> start;
+    /// Tells where the game ended, after the last frame and the quit notice.
+    std::function<void(std::ostream&)> report;
 };
 
 /// Exit codes of a run (a bad command line or script is UsageExitCode).
 inline constexpr int SuccessExitCode = 0;
 /// A script command failed while the run was going on, or a screenshot asked for was not saved.
 inline constexpr int ScriptFailedExitCode = 1;
-/// The configuration assets cannot be used; nothing ran.
+/// The configuration assets cannot be used, or the game could not start with them; nothing ran.
 inline constexpr int BrokenConfigurationExitCode = 3;
 
 /// Frames a headless run makes when neither --frames nor --seconds is given.

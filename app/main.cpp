@@ -1,4 +1,6 @@
 #include "app/AppLoop.h"
+#include "app/ConfigFolder.h"
+#include "app/Game.h"
 #include "app/Options.h"
 
 #include <exception>
@@ -12,7 +14,7 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     try {
-        return RunApp(*parsed.options, GameHooks{}, std::cout, std::cerr);
+        return RunApp(*parsed.options, MakeGameHooks(ConfigFolder()), std::cout, std::cerr);
     } catch (const std::exception& error) {
         std::cerr << "orvelle-arena: fatal: " << error.what() << '\n';
         return 1;

@@ -43,11 +43,11 @@ TEST_F(ConfigurationTest, TheShippedConfigurationLoadsWithTheDemosSpritesAndSoun
 TEST_F(ConfigurationTest, TheGamesKindsLoadBesideTheEnginesAndTheRunsEndForgetsTheSprites) {
     Write("sprites/Default.json", R"({"sprites": [{"name": "Coin", "size": [32, 32]}]})");
     Write("sounds/Ping.json", R"({"frequency": 660})");
-    Write("levels/First.json", R"({"reward": 25})");
+    Write("extras/First.json", R"({"reward": 25})");
     {
         Configuration configuration;
         ASSERT_TRUE(configuration.Load(
-            folder.Path(), [](Engine::Assets& assets) { assets.RegisterKind<Level>("levels"); }, err))
+            folder.Path(), [](Engine::Assets& assets) { assets.RegisterKind<Level>("extras"); }, err))
             << err.str();
         EXPECT_EQ(configuration.Assets()->Get<Level>("First").reward, 25);
         EXPECT_NE(configuration.Sounds()->Clip("Ping"), nullptr);
@@ -60,7 +60,7 @@ TEST_F(ConfigurationTest, TheGamesKindsLoadBesideTheEnginesAndTheRunsEndForgetsT
 TEST_F(ConfigurationTest, EveryProblemIsListedWithItsFileAndField) {
     Write("sprites/Default.json", R"({"sprites": [{"name": "Coin", "shape": "Blob"}]})");
     Write("sounds/Ping.json", R"({"volume": 3})");
-    Write("levels/First.json", R"({"reward": 25})"); // a kind nobody declared
+    Write("extras/First.json", R"({"reward": 25})"); // a kind nobody declared
     Configuration configuration;
     EXPECT_FALSE(configuration.Load(folder.Path(), {}, err));
     const std::string text = err.str();
@@ -71,7 +71,7 @@ TEST_F(ConfigurationTest, EveryProblemIsListedWithItsFileAndField) {
         << text;
     EXPECT_NE(text.find("Default.json: sprites[0].shape: expected one of"), std::string::npos) << text;
     EXPECT_NE(text.find("Ping.json: volume: must be from 0 to 1"), std::string::npos) << text;
-    EXPECT_NE(text.find("levels: unknown kind \"levels\""), std::string::npos) << text;
+    EXPECT_NE(text.find("extras: unknown kind \"extras\""), std::string::npos) << text;
     EXPECT_EQ(Engine::SpriteLibrary::Find("Coin"), nullptr);
 }
 

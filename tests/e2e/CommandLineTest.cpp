@@ -92,11 +92,12 @@ TEST_F(CommandLineTest, ScriptProblemsNameTheirLinesAndNothingRuns) {
     }
 }
 
-TEST_F(CommandLineTest, ARunOfNFramesWithoutAGameEndsCleanlyInTheDemo) {
+TEST_F(CommandLineTest, ARunOfNFramesEndsCleanly) {
     AppResult result = Run({"--headless", "--frames", "45", "--data-dir", DataDir(), "--seed", "9"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    EXPECT_TRUE(Has(result.out, "no game scenes registered: showing the engine demo\n")) << result.out;
+    EXPECT_FALSE(Has(result.out, "no game scenes registered")) << result.out;
+    EXPECT_TRUE(Has(result.out, "gameplay scene: ")) << result.out;
     EXPECT_TRUE(Has(result.out, "ran 45 frames (0.75 s of game time)\n")) << result.out;
     EXPECT_TRUE(Has(result.out, "seed 9,")) << result.out;
     EXPECT_FALSE(Has(result.out, "window")) << result.out;

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundLibrary.h"
-#include "engine/services/SdkStandInConfig.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/gameplay/equipment/EquipmentSkinConfig.h"
 #include "game/shell/configs/AllStatsLevelsConfig.h"
@@ -14,6 +13,7 @@
 #include "game/shell/configs/PedestalSellerConfig.h"
 #include "game/shell/configs/PedestalViewConfig.h"
 #include "game/shell/configs/PlayerMetaConfig.h"
+#include "game/shell/configs/ShellAssets.h"
 #include "game/shell/configs/StatLevelsConfig.h"
 #include "game/shell/configs/StatsContext.h"
 #include "game/shell/configs/WeaponEquipmentItemConfig.h"
@@ -27,7 +27,6 @@ namespace Core::Configs {
 
 void RegisterGameAssets(Engine::Assets& assets) {
     using namespace Meta;
-    assets.RegisterKind<Engine::SdkConfig>("sdk");
     Engine::SpriteLibrary::RegisterAssetKind(assets);
     Engine::SoundLibrary::RegisterAssetKind(assets);
 
@@ -57,6 +56,8 @@ void RegisterGameAssets(Engine::Assets& assets) {
     assets.RegisterType<Entities::EntityConfig, Entities::PlayerConfig>("PlayerConfig");
     assets.RegisterType<Entities::EntityConfig, Entities::PlayerMetaConfig>("PlayerMetaConfig");
     assets.RegisterType<Entities::EntityConfig, Entities::ArenaMonsterConfig>("ArenaMonsterConfig");
+
+    RegisterShellAssets(assets);
 }
 
 namespace {
@@ -208,6 +209,13 @@ void ValidateGameAssets(const Engine::Assets& assets) {
     CheckAll<Environment::PedestalSellerConfig>(assets, problems, "pedestal-sellers");
     CheckAll<Environment::PedestalViewConfig>(assets, problems, "pedestal-views");
     CheckAll<Entities::EntityConfig>(assets, problems, "entities");
+    try {
+        ValidateShellAssets(assets);
+    } catch (const Engine::AssetError& error) {
+        for (const std::string& line : error.Problems()) {
+            problems.Lines().push_back(line);
+        }
+    }
     if (!problems.Lines().empty()) {
         throw Engine::AssetError(std::move(problems.Lines()));
     }

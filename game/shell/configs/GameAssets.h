@@ -12,7 +12,8 @@ namespace Core::Configs {
 ///   TimerLevelsConfig, MoneyEarningLevelsConfig), all-stats-levels, stats-contexts,
 ///   equipment-text-contexts, equipment-items (typed: EquipmentItemConfig, WeaponEquipmentItemConfig),
 ///   equipment-skins, money-spawn-points, movement-boosters, pedestal-sellers, pedestal-views,
-///   entities (typed: PlayerConfig, PlayerMetaConfig, ArenaMonsterConfig).
+///   entities (typed: PlayerConfig, PlayerMetaConfig, ArenaMonsterConfig); and the shell's kinds
+///   (RegisterShellAssets).
 void RegisterGameAssets(Engine::Assets& assets);
 
 /// Checks the loaded assets against the limits their fields must keep (minimums, table steps of at

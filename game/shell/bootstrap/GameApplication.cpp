@@ -1,0 +1,91 @@
+#include "game/shell/bootstrap/GameApplication.h"
+
+#include "core/data/Data.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/di/DiContainer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/storage/Prefs.h"
+#include "game/shell/ads/NimbraApp.h"
+#include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
+#include "game/shell/bootstrap/FightSceneBootstrappers.h"
+#include "game/shell/bootstrap/GameBootstrap.h"
+#include "game/shell/configs/GameAssets.h"
+#include "game/shell/configs/ShellAssets.h"
+#include "game/shell/installers/ProjectInstaller.h"
+#include "game/shell/levels/GameLevelsManager.h"
+#include "game/shell/scenes/SceneLoader.h"
+#include "game/ui/panels/BootstrapPanel.h"
+#include "game/ui/panels/BootstrapUIConfig.h"
+#include "game/ui/panels/GameScenes.h"
+
+#include <ostream>
+
+namespace Core::Bootstrap {
+
+GameApplication::GameApplication(std::filesystem::path configFolder)
+    : _configFolder(std::move(configFolder)) {}
+
+std::shared_ptr<Engine::Assets> GameApplication::LoadAssets(const std::filesystem::path& configFolder) {
+    auto assets = std::make_shared<Engine::Assets>();
+    Configs::RegisterGameAssets(*assets);
+    assets->Load(configFolder);
+    Configs::ValidateGameAssets(*assets);
+    return assets;
+}
+
+void GameApplication::RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<const Engine::Assets> assets) {
+    Engine::SceneManager& scenes = runtime.Scenes();
+    scenes.Register(GameBootstrap::BootstrapScene, [](Engine::Scene&) {
+        Engine::GameObject::Create("GameBootstrap")->AddComponent<GameBootstrap>();
+    });
+    scenes.Register(UI::Panels::GameScenes::EquipmentStageScene,
+                    &EquipmentStageSceneBootstrapper::BuildScene);
+    scenes.Register("BossFightScene", &BossFightSceneBootstrapper::BuildScene);
+    scenes.Register("AIFightScene", &AIBossPlayerFightSceneBootstrapper::BuildScene);
+    scenes.Register("ArenaFightScene", &ArenaFightSceneBootstrapper::BuildScene);
+    scenes.Register(UI::Panels::GameScenes::BootstrapUI, [assets](Engine::Scene& scene) {
+        UI::Panels::BootstrapPanel::BuildScene(scene,
+                                               assets->Get<UI::Panels::BootstrapUIConfig>("BootstrapUI"));
+    });
+}
+
+void GameApplication::Start(Engine::Runtime& runtime) {
+    // The app reads the configuration once per run and binds it; without it (tests), read it here.
+    Engine::DiContainer& container = Engine::DiContainer::Application();
+    if (container.HasBinding<Engine::Assets>()) {
+        _assets = container.ResolveShared<Engine::Assets>();
+    } else {
+        _assets = LoadAssets(_configFolder);
+        container.Bind<Engine::Assets>().FromInstance(_assets);
+    }
+    // The run has just chosen its data folder: stores read from there, not from an earlier run's.
+    Orvelle::Core::Ui::Data::ResetFileDataPath();
+    Engine::Prefs::Reset();
+    Scenes::SceneLoader::Reset();
+
+    // Before the first scene: the SDK is configured and started.
+    Ads::NimbraApp::init(*_assets);
+    RegisterScenes(runtime, _assets);
+
+    // The application container, before any object of the first scene receives its collaborators.
+    Engine::GameObject* project =
+        Engine::GameObject::Create("ProjectContext", runtime.Scenes().PersistentScene());
+    auto* installer = project->AddComponent<Installers::ProjectInstaller>();
+    installer->InstallBindings(container, *_assets);
+    Installers::GameUIInstaller::InstallBindings(container);
+
+    runtime.Scenes().LoadSceneImmediately(GameBootstrap::BootstrapScene);
+}
+
+void GameApplication::Report(std::ostream& out) const {
+    const std::string scene = Scenes::SceneLoader::NameActiveScene();
+    out << "gameplay scene: " << (scene.empty() ? "none" : scene);
+    if (auto* levels = Engine::DiContainer::Application().TryResolve<Levels::GameLevelsManager>()) {
+        out << ", level " << levels->CurrentLevelIndex() + 1;
+    }
+    out << '\n';
+}
+
+} // namespace Core::Bootstrap

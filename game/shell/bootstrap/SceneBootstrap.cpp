@@ -1,0 +1,55 @@
+#include "game/shell/bootstrap/SceneBootstrap.h"
+
+#include "engine/core/Debug.h"
+#include "engine/di/DiContainer.h"
+#include "game/gameplay/entities/player/PlayerMetaService.h"
+#include "game/shell/Wallet.h"
+#include "game/shell/bootstrap/IRoutineRunner.h"
+#include "game/shell/levels/GameLevelsManager.h"
+#include "game/shell/save/SaveLoadSystemTrigger.h"
+#include "game/shell/settings/VisualSettingService.h"
+#include "game/ui/panels/GameUIManager.h"
+
+#include <exception>
+
+namespace Core::Bootstrap {
+
+void SceneBootstrap::Construct(Engine::DiContainer& container) {
+    _gameLevelsManager = container.ResolveShared<Levels::GameLevelsManager>();
+    _gameUIManager = container.ResolveShared<UI::Panels::GameUIManager>();
+    _playerWallet = container.ResolveShared<Meta::Wallet>();
+    _playerMetaService = container.ResolveShared<Entities::Player::PlayerMetaService>();
+    _visualSettingService = container.ResolveShared<Visual::VisualSettingService>();
+    _routineRunner = &container.Resolve<IRoutineRunner>();
+    _saveLoadSystemTrigger = container.ResolveShared<Save::SaveLoadSystemTrigger>();
+}
+
+void SceneBootstrap::Init() {
+    Levels::GameModeBuilderBase& level = _gameLevelsManager->CurrentLevel();
+    if (level.ResetStatsThisLevel() && level.NewStatsLevels() != nullptr) {
+        _playerMetaService->ResetStats(*level.NewStatsLevels());
+    }
+    _visualSettingService->SetVisualSetting(level.VisualSetting());
+}
+
+void SceneBootstrap::SaveProgress() {
+    if (!_saveLoadSystemTrigger) {
+        return;
+    }
+    try {
+        _saveLoadSystemTrigger->Save();
+    } catch (...) {
+        Engine::Debug::LogException("saving the records", std::current_exception());
+    }
+}
+
+void SceneBootstrap::OnApplicationPause(bool) {
+    SaveProgress();
+}
+
+void SceneBootstrap::OnApplicationQuit() {
+    SaveProgress();
+    Dispose();
+}
+
+} // namespace Core::Bootstrap

@@ -1,0 +1,277 @@
+#include "game/shell/configs/ShellAssets.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Color.h"
+#include "engine/services/SdkStandInConfig.h"
+#include "game/shell/configs/AIBossPlayerFightModeConfig.h"
+#include "game/shell/configs/ArenaFightModeConfig.h"
+#include "game/shell/configs/BossFightModeConfig.h"
+#include "game/shell/configs/FogData.h"
+#include "game/shell/configs/GameLevelContextConfig.h"
+#include "game/shell/configs/LevelsData.h"
+#include "game/shell/configs/LevelsProgressionConfig.h"
+#include "game/shell/configs/PlayerContextConfig.h"
+#include "game/shell/configs/ProjectConfig.h"
+#include "game/shell/configs/SingleLevelConfig.h"
+#include "game/shell/configs/VisualSetting.h"
+#include "game/shell/heroes/CharacterConfig.h"
+#include "game/ui/panels/BootstrapUIConfig.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Core::Configs {
+
+void RegisterShellAssets(Engine::Assets& assets) {
+    assets.RegisterKind<Levels::LevelsData>("level-lists");
+    assets.RegisterKind<Levels::GameLevelConfigBase>("levels");
+    assets.RegisterType<Levels::GameLevelConfigBase, Levels::SingleLevelConfig>("SingleLevelConfig");
+    assets.RegisterType<Levels::GameLevelConfigBase, Levels::MultiLevelConfig>("MultiLevelConfig");
+    assets.RegisterKind<Modes::FightModeConfigBase>("fight-modes");
+    assets.RegisterType<Modes::FightModeConfigBase, Modes::BossFightModeConfig>("BossFightModeConfig");
+    assets.RegisterType<Modes::FightModeConfigBase, Modes::BonusFightModeConfig>("BonusFightModeConfig");
+    assets.RegisterType<Modes::FightModeConfigBase, Modes::AIBossPlayerFightModeConfig>(
+        "AIBossPlayerFightModeConfig");
+    assets.RegisterType<Modes::FightModeConfigBase, Modes::ArenaFightModeConfig>("ArenaFightModeConfig");
+    assets.RegisterKind<Levels::GameLevelContextConfig>("level-contexts");
+    assets.RegisterKind<Levels::LevelsProgressionConfig>("levels-progressions");
+    assets.RegisterKind<Visual::VisualSetting>("visual-settings");
+    assets.RegisterKind<Visual::FogData>("fog");
+    assets.RegisterKind<PlayerContextConfig>("player-contexts");
+    assets.RegisterKind<Heroes::CharacterConfig>("heroes");
+    assets.RegisterKind<Heroes::CharactersData>("hero-rosters");
+    assets.RegisterKind<Engine::SdkConfig>("sdk");
+    assets.RegisterKind<UI::Panels::BootstrapUIConfig>("loading-screens");
+    assets.RegisterKind<ProjectConfig>("project");
+}
+
+namespace {
+
+class Problems {
+public:
+    void Enter(const std::string& kind, const std::string& name) { _where = kind + "/" + name + ": "; }
+    void Add(const std::string& field, const std::string& problem) {
+        _lines.push_back(_where + field + ": " + problem);
+    }
+    template <class N>
+    void AtLeast(const std::string& field, N value, N minimum) {
+        if (!(value >= minimum)) {
+            std::ostringstream text;
+            text << "must be at least " << minimum << ", found " << value;
+            Add(field, text.str());
+        }
+    }
+    template <class N>
+    void Within(const std::string& field, N value, N minimum, N maximum) {
+        if (!(value >= minimum && value <= maximum)) {
+            std::ostringstream text;
+            text << "must be from " << minimum << " to " << maximum << ", found " << value;
+            Add(field, text.str());
+        }
+    }
+    template <class R>
+    void Set(const std::string& field, const R& reference) {
+        if (!reference) {
+            Add(field, "must name an asset");
+        }
+    }
+    [[nodiscard]] std::vector<std::string>& Lines() { return _lines; }
+
+private:
+    std::string _where;
+    std::vector<std::string> _lines;
+};
+
+template <class T, class Check>
+void ForEach(const Engine::Assets& assets, Problems& problems, const std::string& kind, Check check) {
+    for (const std::string& name : assets.Names<T>()) {
+        problems.Enter(kind, name);
+        check(assets.Get<T>(name));
+    }
+}
+
+void CheckReward(Problems& problems, const std::string& field, const General::CurrencyReward& reward) {
+    problems.AtLeast(field + ".MoneyRewardForLose", reward.MoneyRewardForLose, 0);
+    problems.AtLeast(field + ".MoneyRewardForWin", reward.MoneyRewardForWin, 0);
+    problems.AtLeast(field + ".RewardTickets", reward.RewardTickets, 0);
+}
+
+void CheckLevelBase(Problems& problems, const Levels::GameLevelConfigBase& level) {
+    // The references are resolved by the loader; the base needs its look and environment.
+    try {
+        (void)level.VisualSetting();
+    } catch (const Engine::AssetError&) {
+        problems.Add("_visualSetting", "must name a visual setting");
+    }
+    try {
+        (void)level.GameLevelContextConfig();
+    } catch (const Engine::AssetError&) {
+        problems.Add("_gameLevelContextConfig", "must name a level context");
+    }
+    if (level.ResetStatsThisLevel() && level.NewStatsLevels() == nullptr) {
+        problems.Add("_newStatsLevels", "must name the stat tables a level that resets the stats uses");
+    }
+}
+
+void CheckFight(Problems& problems, const std::string& field, const Modes::FightModeConfigBase* fight) {
+    if (fight == nullptr) {
+        problems.Add(field, "must name a fight configuration");
+    }
+}
+
+} // namespace
+
+void ValidateShellAssets(const Engine::Assets& assets) {
+    Problems problems;
+
+    ForEach<Levels::LevelsData>(assets, problems, "level-lists", [&](const Levels::LevelsData& list) {
+        for (const std::string& note : list.Validate()) {
+            if (note.rfind("error: ", 0) == 0) {
+                problems.Add("_bioms", note.substr(7));
+            }
+        }
+    });
+    ForEach<Levels::GameLevelConfigBase>(
+        assets, problems, "levels", [&](const Levels::GameLevelConfigBase& level) {
+            CheckLevelBase(problems, level);
+            if (const auto* single = dynamic_cast<const Levels::SingleLevelConfig*>(&level)) {
+                CheckFight(problems, "_fightConfig", single->FightConfig());
+                CheckReward(problems, "_currencyReward", single->CurrencyReward());
+                if (single->PersistentTimer()) {
+                    problems.AtLeast("_persistentTimerSeconds", single->PersistentTimerSeconds(), 1);
+                }
+            }
+            if (const auto* multi = dynamic_cast<const Levels::MultiLevelConfig*>(&level)) {
+                if (multi->SubLevels().empty()) {
+                    problems.Add("_subLevels", "must hold at least one sub-level");
+                }
+                for (size_t i = 0; i < multi->SubLevels().size(); ++i) {
+                    const std::string field = "_subLevels[" + std::to_string(i) + "]";
+                    const Levels::SubLevelData& sub = multi->SubLevels()[i];
+                    CheckFight(problems, field + "._fightData._fightConfig", sub.FightData().FightConfig());
+                    CheckReward(problems, field + "._fightData._currencyReward",
+                                sub.FightData().CurrencyReward());
+                    problems.AtLeast(field + "._timerSeconds", sub.TimerSeconds(), 0.0f);
+                }
+            }
+        });
+    ForEach<Modes::FightModeConfigBase>(
+        assets, problems, "fight-modes", [&](const Modes::FightModeConfigBase& fight) {
+            if (const auto* boss = dynamic_cast<const Modes::BossFightModeConfig*>(&fight)) {
+                // A fight that ends on the first hit is no fight.
+                problems.AtLeast("_bossStats._damage", boss->BossStats().Damage(), 1);
+                problems.AtLeast("_bossStats._healthPoints", boss->BossStats().HealthPoints(), 1);
+            }
+            if (const auto* bonus = dynamic_cast<const Modes::BonusFightModeConfig*>(&fight)) {
+                problems.AtLeast("_moneyForHp", bonus->MoneyForHp(), 0.0f);
+            }
+            if (const auto* ai = dynamic_cast<const Modes::AIBossPlayerFightModeConfig*>(&fight)) {
+                problems.AtLeast("_stats._damage", ai->AIPlayerStats().Damage(), 1);
+                problems.AtLeast("_stats._healthPoints", ai->AIPlayerStats().HealthPoints(), 1);
+                problems.AtLeast("_stats._movementSpeed", ai->AIPlayerStats().MovementSpeed(), 0.0f);
+                problems.Within("_stats._rotationSpeed", ai->AIPlayerStats().RotationSpeed(), 0.0f, 1.0f);
+                problems.AtLeast("_countSecondAI", ai->CountSecondAI(), 0);
+            }
+            if (const auto* arena = dynamic_cast<const Modes::ArenaFightModeConfig*>(&fight)) {
+                const auto& data = arena->MonstersSpawnerData();
+                if (data.Monsters.empty()) {
+                    problems.Add("_monstersSpawnerData.Monsters", "must hold at least one monster");
+                }
+                for (size_t i = 0; i < data.Monsters.size(); ++i) {
+                    problems.AtLeast("_monstersSpawnerData.Monsters[" + std::to_string(i) + "].Count",
+                                     data.Monsters[i].Count, 1);
+                }
+                problems.AtLeast("_monstersSpawnerData.SpawnDeltaTime", data.SpawnDeltaTime, 0.0f);
+            }
+        });
+    ForEach<Levels::LevelsProgressionConfig>(
+        assets, problems, "levels-progressions", [&](const Levels::LevelsProgressionConfig& c) {
+            problems.AtLeast("PreviousPrice", c.PreviousPrice, 0);
+            problems.AtLeast("StepBetweenBiomes", c.StepBetweenBiomes, 0);
+            problems.AtLeast("StepInBiome", c.StepInBiome, 0);
+            for (auto [field, value] : {std::pair{"PreviousBossAttack", c.PreviousBossAttack},
+                                        {"PreviousBossArmor", c.PreviousBossArmor},
+                                        {"BossStatsCoefficient", c.BossStatsCoefficient},
+                                        {"PreviousAIBossAttack", c.PreviousAIBossAttack},
+                                        {"PreviousAIBossArmor", c.PreviousAIBossArmor},
+                                        {"AIBossStatsCoefficient", c.AIBossStatsCoefficient},
+                                        {"PreviousBonusBossAttack", c.PreviousBonusBossAttack},
+                                        {"PreviousBonusBossArmor", c.PreviousBonusBossArmor},
+                                        {"BonusBossStatsCoefficient", c.BonusBossStatsCoefficient},
+                                        {"PreviousMoneyRewardForLose", c.PreviousMoneyRewardForLose},
+                                        {"PreviousMoneyRewardForWin", c.PreviousMoneyRewardForWin},
+                                        {"MoneyRewardCoefficient", c.MoneyRewardCoefficient},
+                                        {"TimeAIPlayerBoss", c.TimeAIPlayerBoss},
+                                        {"TimeMonsterBoss", c.TimeMonsterBoss},
+                                        {"TimeBonusBoss", c.TimeBonusBoss}}) {
+                problems.AtLeast(field, value, 0.0f);
+            }
+        });
+    ForEach<Visual::FogData>(assets, problems, "fog", [&](const Visual::FogData& fog) {
+        problems.Within("FogMode", static_cast<int>(fog.FogMode), 1, 3);
+        problems.AtLeast("FogDensity", fog.FogDensity, 0.0f);
+        for (auto [field, value] : {std::pair{"FogColor.r", fog.FogColor.r},
+                                    {"FogColor.g", fog.FogColor.g},
+                                    {"FogColor.b", fog.FogColor.b},
+                                    {"FogColor.a", fog.FogColor.a}}) {
+            problems.Within(field, value, 0.0f, 1.0f);
+        }
+    });
+    ForEach<Visual::VisualSetting>(
+        assets, problems, "visual-settings", [&](const Visual::VisualSetting& setting) {
+            if (setting.Type == Environment::TypeEnvironment::None) {
+                problems.Add("Type", "must name the environment (0 Viking, 1 Desert, 2 SciFi)");
+            }
+            problems.Within("Type", static_cast<int>(setting.Type), -1, 2);
+        });
+    ForEach<Levels::GameLevelContextConfig>(
+        assets, problems, "level-contexts", [&](const Levels::GameLevelContextConfig& context) {
+            problems.Within("TypeEnvironment", static_cast<int>(context.TypeEnvironment), -1, 2);
+        });
+    ForEach<Heroes::CharactersData>(
+        assets, problems, "hero-rosters", [&](const Heroes::CharactersData& roster) {
+            if (roster.OpenCharacterInfos().empty()) {
+                problems.Add("_openCharacterInfos", "must hold at least one hero");
+            }
+            for (size_t i = 0; i < roster.OpenCharacterInfos().size(); ++i) {
+                const auto& info = roster.OpenCharacterInfos()[i];
+                const std::string field = "_openCharacterInfos[" + std::to_string(i) + "]";
+                problems.Set(field + ".CharacterConfig", info.CharacterConfig);
+                problems.AtLeast(field + ".RequirementLevel", info.RequirementLevel, 0);
+            }
+        });
+    ForEach<Heroes::CharacterConfig>(assets, problems, "heroes", [&](const Heroes::CharacterConfig& hero) {
+        problems.AtLeast("_characterContextInfo.Price", hero.CharacterContextInfo().Price, 0);
+        problems.Within("_characterContextInfo.TypeRare",
+                        static_cast<int>(hero.CharacterContextInfo().TypeRare), 0, 4);
+    });
+    ForEach<UI::Panels::BootstrapUIConfig>(
+        assets, problems, "loading-screens", [&](const UI::Panels::BootstrapUIConfig& look) {
+            for (auto [field, colour] : {std::pair{"BackgroundColor", &look.BackgroundColor},
+                                         {"TitleColor", &look.TitleColor},
+                                         {"BarBackColor", &look.BarBackColor},
+                                         {"BarFillColor", &look.BarFillColor}}) {
+                if (!Engine::Color::FromHex(*colour)) {
+                    problems.Add(field,
+                                 "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + *colour + "\"");
+                }
+            }
+            problems.AtLeast("MinSize", look.MinSize, 0.0f);
+            problems.AtLeast("BarWidth", look.BarWidth, look.MinSize);
+        });
+    ForEach<ProjectConfig>(assets, problems, "project", [&](const ProjectConfig& project) {
+        problems.Set("_switcherLevelData", project.SwitcherLevelData);
+        problems.Set("_playerMetaConfig", project.PlayerMetaConfig);
+        problems.Set("_allStatsLevels", project.AllStatsLevels);
+        problems.Set("_charactersData", project.CharactersData);
+        problems.Set("_playerContextConfig", project.PlayerContextConfig);
+        problems.Set("_levelsProgressionConfig", project.LevelsProgressionConfig);
+    });
+
+    if (!problems.Lines().empty()) {
+        throw Engine::AssetError(std::move(problems.Lines()));
+    }
+}
+
+} // namespace Core::Configs

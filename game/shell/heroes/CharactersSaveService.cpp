@@ -1,0 +1,83 @@
+#include "game/shell/heroes/CharactersSaveService.h"
+
+#include "core/data/Data.h"
+#include "engine/core/Debug.h"
+
+#include <exception>
+
+namespace Core::Heroes {
+
+using Orvelle::Core::Ui::Data;
+
+CharactersSaveService::CharactersSaveService() {
+    try {
+        Data::ExistDirectory(CharacterSaveFolder);
+    } catch (...) {
+        Engine::Debug::LogException("creating the heroes' save folder", std::current_exception());
+    }
+}
+
+CharacterSaveInformationContainer CharactersSaveService::RecordOf(const CharacterInformationContainer& hero) {
+    return {hero.IsSelected, hero.IsBought, hero.NameContainer};
+}
+
+void CharactersSaveService::Save(const CharacterSaveInformationContainer& record) {
+    SaveUnder(record.NameContainer, record);
+}
+
+void CharactersSaveService::SaveUnder(const std::string& heroKey, CharacterSaveInformationContainer record) {
+    std::string key = std::string(CharactersInfoKey) + heroKey;
+    _soloThread.ScheduleSolo([key = std::move(key), record = std::move(record)](Engine::CancellationToken) {
+        return Data::WriteToFileAsync(key, record);
+    });
+}
+
+void CharactersSaveService::ForceSave(const CharacterSaveInformationContainer& record) {
+    try {
+        Data::SaveToFile(record, std::string(CharactersInfoKey) + record.NameContainer);
+    } catch (...) {
+        Engine::Debug::LogException("writing the hero record \"" + record.NameContainer + "\"",
+                                    std::current_exception());
+    }
+}
+
+std::vector<CharacterSaveInformationContainer>
+CharactersSaveService::LoadAllData(const std::vector<CharacterInformationContainer>& roster) {
+    std::vector<CharacterSaveInformationContainer> records;
+    records.reserve(roster.size());
+    for (const CharacterInformationContainer& hero : roster) {
+        CharacterSaveInformationContainer record = RecordOf(hero);
+        const std::string key = std::string(CharactersInfoKey) + hero.NameContainer;
+        if (Data::ExistOnDisk(key)) {
+            // An unreadable file is set aside by Data and gives an empty record: the hero then
+            // starts from its roster flags.
+            CharacterSaveInformationContainer loaded =
+                Data::LoadFromFile<CharacterSaveInformationContainer>(key);
+            if (!loaded.NameContainer.empty()) {
+                record = std::move(loaded);
+            }
+        }
+        // Written back to the file it came from: the key stored inside a file never names a file.
+        SaveUnder(hero.NameContainer, record);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void CharactersSaveService::ValidateData(const std::vector<CharacterInformationContainer>& roster) {
+    for (const CharacterInformationContainer& hero : roster) {
+        Save(RecordOf(hero));
+    }
+}
+
+void CharactersSaveService::SaveAll(const std::vector<CharacterInformationContainer>& roster) {
+    for (const CharacterInformationContainer& hero : roster) {
+        ForceSave(RecordOf(hero));
+    }
+}
+
+void CharactersSaveService::Dispose() {
+    _soloThread.BreakSchedule();
+}
+
+} // namespace Core::Heroes

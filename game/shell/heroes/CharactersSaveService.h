@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/shell/heroes/CharacterInformationContainer.h"
+#include "game/shell/heroes/SoloThread.h"
+
+#include <string>
+#include <vector>
+
+namespace Core::Heroes {
+
+/// Each hero's ownership flags in a file of its own, "Characters/Character_" + hero key. Writes
+/// during play run in the background one at a time, in call order; at shutdown every file is
+/// written at once.
+class CharactersSaveService {
+public:
+    static constexpr const char* CharacterSaveFolder = "Characters/";
+    static constexpr const char* CharactersInfoKey = "Characters/Character_";
+
+    /// Makes sure the heroes' folder exists.
+    CharactersSaveService();
+
+    /// Queues a background write of the record under its hero key; returns at once.
+    void Save(const CharacterSaveInformationContainer& record);
+    /// Writes the record's file now.
+    void ForceSave(const CharacterSaveInformationContainer& record);
+
+    /// One record per hero, in roster order: the hero's file when there is one, else its roster
+    /// flags. Each is written back to the hero's file.
+    [[nodiscard]] std::vector<CharacterSaveInformationContainer>
+    LoadAllData(const std::vector<CharacterInformationContainer>& roster);
+    /// Queues a write of every hero's current flags.
+    void ValidateData(const std::vector<CharacterInformationContainer>& roster);
+    /// Writes every hero's current flags now.
+    void SaveAll(const std::vector<CharacterInformationContainer>& roster);
+    /// Drops the writes still waiting.
+    void Dispose();
+
+    [[nodiscard]] SoloThread& Queue() { return _soloThread; }
+
+private:
+    static CharacterSaveInformationContainer RecordOf(const CharacterInformationContainer& hero);
+    /// Queues a write of `record` to the file of `heroKey`.
+    void SaveUnder(const std::string& heroKey, CharacterSaveInformationContainer record);
+
+    SoloThread _soloThread;
+};
+
+} // namespace Core::Heroes

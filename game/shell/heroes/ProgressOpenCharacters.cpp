@@ -1,0 +1,126 @@
+#include "game/shell/heroes/ProgressOpenCharacters.h"
+
+#include "game/shell/levels/GameLevelsManager.h"
+
+namespace Core::Heroes {
+
+ProgressOpenCharacters::ProgressOpenCharacters(std::vector<CharacterInformationContainer> roster)
+    : _characterInformationContainers(std::move(roster)) {}
+
+int ProgressOpenCharacters::CurrentLevelIndex() const {
+    return _gameLevelsManager != nullptr ? _gameLevelsManager->CurrentLevelIndex() : 0;
+}
+
+void ProgressOpenCharacters::ValidateData(const std::vector<CharacterSaveInformationContainer>& records,
+                                          Levels::GameLevelsManager& gameLevelsManager) {
+    _gameLevelsManager = &gameLevelsManager;
+    for (const CharacterSaveInformationContainer& record : records) {
+        for (CharacterInformationContainer& hero : _characterInformationContainers) {
+            if (hero.NameContainer == record.NameContainer) {
+                hero.IsSelected = record.IsSelected;
+                hero.IsBought = record.IsBought;
+                break;
+            }
+        }
+    }
+    UpdateOpenListCharacters();
+    UpdateSelectedCharacter();
+    UpdateDataProgress();
+}
+
+void ProgressOpenCharacters::UpdateOpenListCharacters() {
+    const int level = CurrentLevelIndex();
+    for (CharacterInformationContainer& hero : _characterInformationContainers) {
+        if (hero.RequirementLevel >= level + 1) {
+            break;
+        }
+        hero.IsOpen = true;
+    }
+}
+
+void ProgressOpenCharacters::UpdateSelectedCharacter() {
+    const int level = CurrentLevelIndex();
+    bool kept = false;
+    for (CharacterInformationContainer& hero : _characterInformationContainers) {
+        if (!hero.IsSelected || !(hero.IsBought || hero.IsOpen)) {
+            continue;
+        }
+        if (!kept && hero.RequirementLevel <= level) {
+            kept = true;
+        } else {
+            hero.IsSelected = false;
+        }
+    }
+    if (!kept && !_characterInformationContainers.empty()) {
+        _characterInformationContainers.front().IsSelected = true;
+    }
+}
+
+void ProgressOpenCharacters::UpdateDataProgress() {
+    GetProgressCurrentToNextContainer();
+    if (_isEndList) {
+        _currentProgress = _prevProgress = 1.0f;
+        return;
+    }
+    const float done =
+        static_cast<float>(CurrentLevelIndex() - _currentCharacterInfoContainer.RequirementLevel);
+    const float span = static_cast<float>(_nextCharacterInfoContainer.RequirementLevel -
+                                          _currentCharacterInfoContainer.RequirementLevel);
+    if (span <= 0.0f) {
+        _currentProgress = _prevProgress = 1.0f;
+        return;
+    }
+    _currentProgress = (done + 1.0f) / span;
+    _prevProgress = done / span;
+    if (_prevProgress >= 1.0f) {
+        _prevProgress = 0.0f;
+    }
+}
+
+std::pair<CharacterInformationContainer, CharacterInformationContainer>
+ProgressOpenCharacters::GetProgressCurrentToNextContainer() {
+    const int levelNumber = CurrentLevelIndex() + 1;
+    CharacterInformationContainer current;
+    CharacterInformationContainer next;
+    bool nextFound = false;
+    for (const CharacterInformationContainer& hero : _characterInformationContainers) {
+        if (hero.RequirementLevel < levelNumber) {
+            current = hero;
+        } else if (!nextFound) {
+            next = hero;
+            nextFound = true;
+        }
+    }
+    if (current.IsLastContainer) {
+        _isEndList = true;
+    }
+    _currentCharacterInfoContainer = current;
+    _nextCharacterInfoContainer = next;
+    return {current, next};
+}
+
+float ProgressOpenCharacters::GetStateProgress() {
+    GetProgressCurrentToNextContainer();
+    if (_isEndList) {
+        _currentProgress = 1.0f;
+        return _currentProgress;
+    }
+    const float span = static_cast<float>(_nextCharacterInfoContainer.RequirementLevel -
+                                          _currentCharacterInfoContainer.RequirementLevel);
+    // Two heroes unlocked at the same level leave no stretch between them: the bar is full.
+    _currentProgress =
+        span > 0.0f
+            ? static_cast<float>(CurrentLevelIndex() - _currentCharacterInfoContainer.RequirementLevel + 1) /
+                  span
+            : 1.0f;
+    return _currentProgress;
+}
+
+std::pair<float, float> ProgressOpenCharacters::GetStateProgressCurrentToNextContainer() {
+    const float first = _prevProgress;
+    const float second = GetStateProgress();
+    _prevProgress = second >= 1.0f ? 0.0f : second;
+    return {first, second};
+}
+
+} // namespace Core::Heroes

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/shell/heroes/CharacterConfig.h"
+#include "game/shell/heroes/CharacterInformationContainer.h"
+#include "game/shell/heroes/CharactersSaveService.h"
+#include "game/shell/heroes/ProgressOpenCharacters.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class DiContainer;
+}
+namespace Core::Levels {
+class GameLevelsManager;
+}
+
+namespace Core::Heroes {
+
+/// The hero roster: heroes in order of their requirement level, unlocked as the level index grows,
+/// one of them selected, each with its own save file.
+class SwitchCharacterService {
+public:
+    /// A hero was picked, became the selected one, or was bought (each with a copy of its record).
+    Engine::Event<CharacterInformationContainer> Clicked;
+    Engine::Event<CharacterInformationContainer> Selected;
+    Engine::Event<CharacterInformationContainer> Bought;
+
+    /// Builds the roster; nothing is loaded yet.
+    explicit SwitchCharacterService(const CharactersData& charactersData);
+    SwitchCharacterService(const SwitchCharacterService&) = delete;
+    SwitchCharacterService& operator=(const SwitchCharacterService&) = delete;
+
+    void Construct(Engine::DiContainer& container);
+    void Construct(Levels::GameLevelsManager& gameLevelsManager);
+
+    /// Start-up: merges the saved flags, unlocks by level, repairs the selection and writes every
+    /// hero's file (in the background).
+    void Init();
+    /// Unlocks the heroes the current level index has reached.
+    void UpdateAllDataOpenCharacterList();
+    /// Drops the writes still waiting and writes every hero's file now (application shutdown).
+    void Dispose();
+
+    [[nodiscard]] const CharacterInformationContainer& SelectedCharacter() const;
+    [[nodiscard]] const CharacterInformationContainer& NextProgressCharacter() const {
+        return _progressOpenCharacters.NextCharacterInfoContainer();
+    }
+    [[nodiscard]] const std::vector<CharacterInformationContainer>& CharacterInformationContainers() const {
+        return _progressOpenCharacters.CharacterInformationContainers();
+    }
+    [[nodiscard]] int CountOpenCharacter() const;
+
+    std::pair<CharacterInformationContainer, CharacterInformationContainer>
+    GetProgressCurrentToNextContainer() {
+        return _progressOpenCharacters.GetProgressCurrentToNextContainer();
+    }
+    float GetStateProgress() { return _progressOpenCharacters.GetStateProgress(); }
+    std::pair<float, float> GetStateProgressCurrentToNextContainer() {
+        return _progressOpenCharacters.GetStateProgressCurrentToNextContainer();
+    }
+
+    /// The hero save queue once Init has run, else null.
+    [[nodiscard]] CharactersSaveService* SaveService() const { return _charactersSaveService.get(); }
+
+private:
+    static std::vector<CharacterInformationContainer> BuildRoster(const CharactersData& charactersData);
+
+    Levels::GameLevelsManager* _gameLevelsManager = nullptr;
+    ProgressOpenCharacters _progressOpenCharacters;
+    std::unique_ptr<CharactersSaveService> _charactersSaveService;
+    int _selectedCharacterIndex = 0;
+};
+
+} // namespace Core::Heroes

@@ -1,0 +1,91 @@
+#include "game/shell/settings/SettingsService.h"
+
+#include "core/ui/CoreUiEvents.h"
+#include "core/ui/Logger.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/services/Haptics.h"
+#include "game/shell/save/PlayerSaveLoadService.h"
+
+#include <exception>
+#include <optional>
+
+namespace Core::Settings {
+
+namespace {
+std::optional<std::string> Stored(const std::string& version) {
+    // An unknown version is stored as null, as a fresh record holds it.
+    return version.empty() ? std::nullopt : std::optional<std::string>(version);
+}
+} // namespace
+
+SettingsService::SettingsService(Save::PlayerSaveLoadService& saveLoadService)
+    : _saveLoadService(&saveLoadService) {
+    _settingsChanged = Orvelle::Core::Ui::CoreUiEvents::OnSettingsChanged.Subscribe(
+        [this](int setting, bool state) { OnSettingsChanged(setting, state); });
+}
+
+void SettingsService::Dispose() {
+    _settingsChanged.Reset();
+}
+
+void SettingsService::OnSettingsChanged(int setting, bool state) {
+    switch (setting) {
+    case 0:
+        Sound = state;
+        break;
+    case 1:
+        Music = state;
+        break;
+    case 2:
+        Vibration = state;
+        Engine::Haptics::SetEnabled(state);
+        break;
+    default:
+        Orvelle::Core::Ui::Logger::Error("parameter : " + std::to_string(setting), "Settings exception");
+        break;
+    }
+    Save();
+}
+
+void SettingsService::Save() {
+    try {
+        _saveLoadService->Save();
+    } catch (...) {
+        // The settings stay as switched; the next save writes them.
+        Engine::Debug::LogException("writing the player record", std::current_exception());
+    }
+}
+
+void SettingsService::UpdateVersion() {
+    PreviousVersion = Version;
+    Version = Engine::Application::Version();
+    Save();
+}
+
+void SettingsService::DoneUpdateVersionSettings() {
+    PreviousVersion.clear();
+    Save();
+}
+
+void SettingsService::ReadSave(const Save::PlayerSaveData& saveData) {
+    const Save::SettingsSaveData& settings = saveData.Settings;
+    Sound = settings.Sound;
+    Music = settings.Music;
+    MuteAudio = settings.MuteAudio;
+    Vibration = settings.Vibro;
+    PreviousVersion = settings.PreviousVersion.value_or("");
+    Version = settings.Version.value_or("");
+}
+
+void SettingsService::WriteSave(Save::PlayerSaveData& saveData) {
+    Save::SettingsSaveData& settings = saveData.Settings;
+    settings.Sound = Sound;
+    settings.Music = Music;
+    settings.MuteAudio = MuteAudio;
+    settings.Vibro = Vibration;
+    settings.PreviousVersion = Stored(PreviousVersion);
+    settings.Version = Stored(Version);
+}
+
+} // namespace Core::Settings

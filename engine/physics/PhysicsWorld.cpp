@@ -207,74 +207,93 @@ void PhysicsWorld::Refresh(Entry& entry) const {
 
 void PhysicsWorld::PushOutOfStaticSolids() {
     std::vector<size_t> statics;
+    // Entries of moving bodies, grouped by body in the bodies' creation order.
+    std::vector<std::pair<size_t, size_t>> owned; // (place of the body in _bodies, entry)
+    std::unordered_map<const Rigidbody*, size_t> bodyPlace;
+    for (size_t b = 0; b < _bodies.size(); ++b) {
+        bodyPlace.emplace(_bodies[b], b);
+    }
     for (size_t i = 0; i < _entries.size(); ++i) {
-        if (_entries[i].body == nullptr && !_entries[i].trigger) {
-            statics.push_back(i);
+        const Entry& entry = _entries[i];
+        if (entry.body == nullptr) {
+            if (!entry.trigger) {
+                statics.push_back(i);
+            }
+        } else if (!entry.body->_isKinematic) {
+            owned.emplace_back(bodyPlace.at(entry.body), i);
         }
     }
     if (statics.empty()) {
         return;
     }
-    std::vector<size_t> own;
-    for (Rigidbody* body : _bodies) {
-        if (body->_isKinematic) {
-            continue;
+    std::sort(owned.begin(), owned.end());
+
+    for (size_t first = 0; first < owned.size();) {
+        size_t last = first;
+        while (last < owned.size() && owned[last].first == owned[first].first) {
+            ++last;
         }
-        own.clear();
-        bool hasSolid = false;
-        for (size_t i = 0; i < _entries.size(); ++i) {
-            if (_entries[i].body == body) {
-                own.push_back(i);
-                hasSolid = hasSolid || !_entries[i].trigger;
-            }
-        }
-        if (!hasSolid) {
-            continue;
-        }
-        Transform* transform = body->GetTransform();
-        for (int pass = 0; pass < PushPasses; ++pass) {
-            bool pushed = false;
-            for (size_t s : statics) {
-                for (size_t o : own) {
-                    Entry& mine = _entries[o];
-                    if (mine.trigger || !BoundsOverlap(mine.bounds, _entries[s].bounds, 0.0f)) {
-                        continue;
-                    }
-                    ShapeContact contact = ComputeContact(mine.shape, _entries[s].shape);
-                    if (contact.separation >= 0.0f) {
-                        continue;
-                    }
-                    Vector3 push = body->Constrain(contact.normal * -contact.separation);
-                    if (push == Vector3::Zero()) {
-                        continue;
-                    }
-                    transform->SetPosition(transform->Position() + push);
-                    // The body stops going into the surface; sliding along it stays.
-                    float into = Vector3::Dot(body->_velocity, contact.normal);
-                    if (into < 0.0f) {
-                        body->_velocity = body->Constrain(body->_velocity - contact.normal * into);
-                    }
-                    for (size_t r : own) {
-                        Refresh(_entries[r]);
-                    }
-                    pushed = true;
+        PushOut(*_bodies[owned[first].first], owned, first, last, statics);
+        first = last;
+    }
+}
+
+void PhysicsWorld::PushOut(Rigidbody& body, const std::vector<std::pair<size_t, size_t>>& owned, size_t first,
+                           size_t last, const std::vector<size_t>& statics) {
+    Transform* transform = body.GetTransform();
+    for (int pass = 0; pass < PushPasses; ++pass) {
+        bool pushed = false;
+        for (size_t s : statics) {
+            for (size_t o = first; o < last; ++o) {
+                Entry& mine = _entries[owned[o].second];
+                if (mine.trigger || !BoundsOverlap(mine.bounds, _entries[s].bounds, 0.0f)) {
+                    continue;
                 }
+                ShapeContact contact = ComputeContact(mine.shape, _entries[s].shape);
+                if (contact.separation >= 0.0f) {
+                    continue;
+                }
+                Vector3 push = body.Constrain(contact.normal * -contact.separation);
+                if (push == Vector3::Zero()) {
+                    continue;
+                }
+                transform->SetPosition(transform->Position() + push);
+                // The body stops going into the surface; sliding along it stays.
+                float into = Vector3::Dot(body._velocity, contact.normal);
+                if (into < 0.0f) {
+                    body._velocity = body.Constrain(body._velocity - contact.normal * into);
+                }
+                for (size_t r = first; r < last; ++r) {
+                    Refresh(_entries[owned[r].second]);
+                }
+                pushed = true;
             }
-            if (!pushed) {
-                break;
-            }
+        }
+        if (!pushed) {
+            return;
         }
     }
 }
 
-void PhysicsWorld::FindPairs(std::map<PairKey, Pair>& found) const {
+void PhysicsWorld::FindPairs(std::map<PairKey, Pair>& found) {
+    // Sweep along x: only entries whose spans on x meet can touch.
+    _sweep.clear();
     for (size_t i = 0; i < _entries.size(); ++i) {
-        const Entry& p = _entries[i];
-        for (size_t j = i + 1; j < _entries.size(); ++j) {
-            const Entry& q = _entries[j];
-            if (p.body == q.body) {
+        const Bounds& b = _entries[i].bounds;
+        _sweep.push_back({b.center.x - b.extents.x, b.center.x + b.extents.x, i, _entries[i].body});
+    }
+    std::sort(_sweep.begin(), _sweep.end(), [](const SweepItem& x, const SweepItem& y) {
+        return x.minX < y.minX || (x.minX == y.minX && x.index < y.index);
+    });
+    for (size_t s = 0; s < _sweep.size(); ++s) {
+        const float reachX = _sweep[s].maxX + ContactSkin;
+        for (size_t t = s + 1; t < _sweep.size() && _sweep[t].minX <= reachX; ++t) {
+            if (_sweep[s].body == _sweep[t].body) {
                 continue; // two statics, or two colliders of one body
             }
+            // Entries are in creation order, so the lower index is the earlier collider.
+            const Entry& p = _entries[std::min(_sweep[s].index, _sweep[t].index)];
+            const Entry& q = _entries[std::max(_sweep[s].index, _sweep[t].index)];
             const bool trigger = p.trigger || q.trigger;
             if (trigger &&
                 ((p.trigger && !p.mask.Contains(q.layer)) || (q.trigger && !q.mask.Contains(p.layer)))) {
@@ -289,9 +308,8 @@ void PhysicsWorld::FindPairs(std::map<PairKey, Pair>& found) const {
                 continue;
             }
             PairKey key{p.id, q.id, trigger ? PairKind::Trigger : PairKind::Collision};
-            found.emplace_hint(
-                found.end(), key,
-                Pair{p.collider, q.collider, p.collider->_activation, q.collider->_activation, contact});
+            found.emplace(
+                key, Pair{p.collider, q.collider, p.collider->_activation, q.collider->_activation, contact});
         }
     }
 }

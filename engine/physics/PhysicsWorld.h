@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -26,14 +27,18 @@ class Rigidbody;
 /// The colliders and bodies that are enabled on active objects, and the contacts between them.
 /// The runtime owns the one instance and steps it after each fixed step's FixedUpdate.
 ///
-/// A step moves every body by its velocity, pushes the moving bodies out of static solids, then
-/// finds the pairs: a trigger with anything its mask accepts, or two solids within ContactSkin of
+/// A step moves every body by its velocity, pushes the moving bodies out of static solids (along the
+/// shortest way out, taking away the part of the velocity that goes into the surface), then finds
+/// the pairs: a trigger with anything its mask accepts, or two solids within ContactSkin of
 /// each other. Only pairs where at least one side has a body count, and never two colliders of one
 /// body. A new pair enters, a pair that was there at the last step stays (so stay never comes in
 /// the step of the enter), a pair that is gone exits. Every enabled component of both objects hears
 /// each of these, pair by pair in the creation order of their colliders, the earlier collider's
 /// object first. A callback may disable, deactivate or destroy colliders: their contacts end at
 /// once, without exits, and whatever this step still had to tell about them is dropped.
+///
+/// Motion is tested at the end of each step only: a body that crosses more than a solid's thickness
+/// in one step passes through it.
 class PhysicsWorld {
 public:
     /// How close two solids must come to count as touching, in metres.
@@ -103,6 +108,12 @@ private:
         ObjectHandle handleA;
         ObjectHandle handleB;
     };
+    struct SweepItem {
+        float minX;
+        float maxX;
+        size_t index;
+        const Rigidbody* body;
+    };
     struct Entry {
         Collider* collider;
         uint64_t id;
@@ -123,7 +134,9 @@ private:
     void GatherEntries();
     void PushOutOfStaticSolids();
     void Refresh(Entry& entry) const;
-    void FindPairs(std::map<PairKey, Pair>& found) const;
+    void PushOut(Rigidbody& body, const std::vector<std::pair<size_t, size_t>>& owned, size_t first,
+                 size_t last, const std::vector<size_t>& statics);
+    void FindPairs(std::map<PairKey, Pair>& found);
     void Dispatch(const ContactEvent& event) const;
     void Notify(const ContactEvent& event, Collider* self, Collider* other, Vector3 normal) const;
     [[nodiscard]] static bool StillInWorld(const ContactEvent& event);
@@ -133,6 +146,7 @@ private:
     std::unordered_map<const GameObject*, Rigidbody*> _bodyByObject;
     std::map<PairKey, Pair> _pairs;
     std::vector<Entry> _entries;
+    std::vector<SweepItem> _sweep;
     std::vector<ContactEvent> _events;
     bool _stepping = false;
 };

@@ -86,6 +86,7 @@ void Runtime::Tick(double realDeltaSeconds) {
         EnterPhase(FramePhase::FixedStep);
         Time::BeginFixedStep();
         _lifecycle.RunFixedUpdates();
+        _physics.Step(Time::FixedDeltaTime());
         Time::EndFixedStep();
     }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 
 #include <functional>
@@ -65,6 +66,7 @@ public:
     [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
     [[nodiscard]] Lifecycle& GetLifecycle() { return _lifecycle; }
     [[nodiscard]] TweenManager& GetTweenManager() { return _tweens; }
+    [[nodiscard]] PhysicsWorld& GetPhysicsWorld() { return _physics; }
     /// Mixes the audio sources; moved on by each frame's real time before its input.
     [[nodiscard]] AudioMixer& Audio() { return _audio; }
     [[nodiscard]] const RuntimeOptions& Options() const { return _options; }
@@ -76,6 +78,7 @@ private:
 
     RuntimeOptions _options;
     Lifecycle _lifecycle;
+    PhysicsWorld _physics;
     Scheduler _scheduler;
     AudioMixer _audio;
     SceneManager _scenes;

@@ -1,6 +1,8 @@
 #include "game/shell/bootstrap/GameApplication.h"
 
 #include "core/data/Data.h"
+#include "core/network/Network.h"
+#include "core/network/NetworkSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -64,6 +66,8 @@ void GameApplication::Start(Engine::Runtime& runtime) {
     Orvelle::Core::Ui::Data::ResetFileDataPath();
     Engine::Prefs::Reset();
     Scenes::SceneLoader::Reset();
+
+    Orvelle::Core::Network::SetEchoServer(_assets->Get<Orvelle::Core::NetworkSettings>("Network").EchoServer);
 
     // Before the first scene: the SDK is configured and started.
     Ads::NimbraApp::init(*_assets);

@@ -1,5 +1,6 @@
 #include "game/shell/configs/ShellAssets.h"
 
+#include "core/network/NetworkSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Color.h"
 #include "engine/services/SdkStandInConfig.h"
@@ -42,6 +43,7 @@ void RegisterShellAssets(Engine::Assets& assets) {
     assets.RegisterKind<Heroes::CharacterConfig>("heroes");
     assets.RegisterKind<Heroes::CharactersData>("hero-rosters");
     assets.RegisterKind<Engine::SdkConfig>("sdk");
+    assets.RegisterKind<Orvelle::Core::NetworkSettings>("network");
     assets.RegisterKind<UI::Panels::BootstrapUIConfig>("loading-screens");
     assets.RegisterKind<ProjectConfig>("project");
 }
@@ -268,7 +270,6 @@ void ValidateShellAssets(const Engine::Assets& assets) {
         problems.Set("_playerContextConfig", project.PlayerContextConfig);
         problems.Set("_levelsProgressionConfig", project.LevelsProgressionConfig);
     });
-
     if (!problems.Lines().empty()) {
         throw Engine::AssetError(std::move(problems.Lines()));
     }

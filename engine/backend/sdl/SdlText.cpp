@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlText.h"
 
 #include "engine/core/Debug.h"
+#include "engine/ui/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,32 +10,6 @@ namespace Engine {
 
 namespace {
 constexpr uint64_t UnusedFramesBeforeFree = 300;
-
-/// The next code point of UTF-8 text; a malformed sequence reads as U+FFFD and skips one byte.
-uint32_t NextCodePoint(const std::string& s, size_t& i) {
-    auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
-    const uint8_t lead = byte(i);
-    const int extra = lead < 0x80           ? 0
-                      : (lead >> 5) == 0x6  ? 1
-                      : (lead >> 4) == 0xE  ? 2
-                      : (lead >> 3) == 0x1E ? 3
-                                            : -1;
-    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    uint32_t cp = extra == 0 ? lead : (lead & (0x3Fu >> extra));
-    for (int k = 1; k <= extra; ++k) {
-        uint8_t next = byte(i + static_cast<size_t>(k));
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (next & 0x3Fu);
-    }
-    i += static_cast<size_t>(extra) + 1;
-    return cp;
-}
 
 std::filesystem::path BoldSibling(const std::filesystem::path& regular) {
     std::string name = regular.filename().string();
@@ -110,7 +85,7 @@ size_t SdlText::ChooseFile(const std::string& utf8, int size, bool bold) {
         }
         bool all = true;
         for (size_t i = 0; i < utf8.size() && all;) {
-            uint32_t cp = NextCodePoint(utf8, i);
+            uint32_t cp = Utf8::Next(utf8, i);
             all = cp == '\n' || TTF_GlyphIsProvided32(font, cp) != 0;
         }
         if (all) {

@@ -6,6 +6,7 @@
 #include "game/gameplay/equipment/EquipmentSkinConfig.h"
 #include "game/shell/configs/AllStatsLevelsConfig.h"
 #include "game/shell/configs/ArenaMonsterConfig.h"
+#include "game/shell/configs/AssetProblems.h"
 #include "game/shell/configs/EquipmentItemConfig.h"
 #include "game/shell/configs/EquipmentTextContextConfig.h"
 #include "game/shell/configs/MoneySpawnPointConfig.h"
@@ -62,45 +63,13 @@ void RegisterGameAssets(Engine::Assets& assets) {
 
 namespace {
 
-/// Collects the problems of one asset at a time, each prefixed with where it is.
-class Problems {
-public:
-    void Enter(const std::string& kind, const std::string& name) { _where = kind + "/" + name + ": "; }
-
-    void Add(const std::string& field, const std::string& problem) {
-        _lines.push_back(_where + field + ": " + problem);
-    }
-
-    template <class N>
-    void AtLeast(const std::string& field, N value, N minimum) {
-        if (!(value >= minimum)) {
-            std::ostringstream text;
-            text << "must be at least " << minimum << ", found " << value;
-            Add(field, text.str());
-        }
-    }
-
-    template <class R>
-    void Set(const std::string& field, const R& reference) {
-        if (!reference) {
-            Add(field, "must name an asset");
-        }
-    }
-
-    [[nodiscard]] std::vector<std::string>& Lines() { return _lines; }
-
-private:
-    std::string _where;
-    std::vector<std::string> _lines;
-};
-
-void CheckStats(Problems& problems, const std::string& field,
+void CheckStats(AssetProblems& problems, const std::string& field,
                 const ::Core::Equipment::ManualStatsData& stats) {
     problems.AtLeast(field + "._damage", stats.Damage(), 0);
     problems.AtLeast(field + "._healthPoints", stats.HealthPoints(), 0);
 }
 
-void Check(Problems& problems, const Meta::StatLevelsConfig& config) {
+void Check(AssetProblems& problems, const Meta::StatLevelsConfig& config) {
     const Meta::StatLevelsData& table = config.LevelsData;
     problems.AtLeast("LevelsData.StartValue", table.StartValue, 0.0f);
     problems.AtLeast("LevelsData.StartPrice", table.StartPrice, 0);
@@ -110,7 +79,7 @@ void Check(Problems& problems, const Meta::StatLevelsConfig& config) {
     problems.AtLeast("LevelsData.IncreasePriceStep", table.IncreasePriceStep, 1);
 }
 
-void Check(Problems& problems, const Meta::AllStatsLevelsConfig& config) {
+void Check(AssetProblems& problems, const Meta::AllStatsLevelsConfig& config) {
     problems.Set("MovementSpeedConfig", config.MovementSpeedConfig);
     problems.Set("DamageLevelsConfig", config.DamageLevelsConfig);
     problems.Set("HpLevelsConfig", config.HpLevelsConfig);
@@ -118,7 +87,7 @@ void Check(Problems& problems, const Meta::AllStatsLevelsConfig& config) {
     problems.Set("MoneyEarningLevelsConfig", config.MoneyEarningLevelsConfig);
 }
 
-void Check(Problems& problems, const Meta::StatsContext& context) {
+void Check(AssetProblems& problems, const Meta::StatsContext& context) {
     const auto& entries = context.StatsContextDataList();
     for (size_t i = 0; i < entries.size(); ++i) {
         problems.Set("_statsContextData[" + std::to_string(i) + "].StatLevelsConfig",
@@ -126,7 +95,7 @@ void Check(Problems& problems, const Meta::StatsContext& context) {
     }
 }
 
-void Check(Problems& problems, const Equipment::EquipmentItemConfig& item) {
+void Check(AssetProblems& problems, const Equipment::EquipmentItemConfig& item) {
     CheckStats(problems, "_stats", item.Stats());
     problems.AtLeast("_price", item.Price(), 0);
     problems.Set("_equipmentTextContextConfig", item.EquipmentTextContextConfig());
@@ -144,18 +113,18 @@ void Check(Problems& problems, const Equipment::EquipmentItemConfig& item) {
     }
 }
 
-void Check(Problems& problems, const Environment::MoneySpawnPointConfig& config) {
+void Check(AssetProblems& problems, const Environment::MoneySpawnPointConfig& config) {
     problems.AtLeast("SpawnCooldown", config.SpawnCooldown, 0.0f);
     problems.AtLeast("TimeShowIn", config.TimeShowIn, 0.0f);
     problems.AtLeast("TimeShowOut", config.TimeShowOut, 0.0f);
     problems.AtLeast("MultiplyScale", config.MultiplyScale, 0.0f);
 }
 
-void Check(Problems& problems, const Environment::MovementBoosterConfig& config) {
+void Check(AssetProblems& problems, const Environment::MovementBoosterConfig& config) {
     problems.AtLeast("BoostSpeed", config.BoostSpeed, 0.0f);
 }
 
-void Check(Problems& problems, const Environment::PedestalSellerConfig& config) {
+void Check(AssetProblems& problems, const Environment::PedestalSellerConfig& config) {
     problems.AtLeast("SellingTime", config.SellingTime, 0.0f);
     // Without keys the curve stays at 0 and no purchase would ever complete.
     if (config.AnimationCurve.Length() == 0) {
@@ -163,13 +132,13 @@ void Check(Problems& problems, const Environment::PedestalSellerConfig& config) 
     }
 }
 
-void Check(Problems& problems, const Environment::PedestalViewConfig& config) {
+void Check(AssetProblems& problems, const Environment::PedestalViewConfig& config) {
     problems.AtLeast("AdditiveItemScaleDuringBuy", config.AdditiveItemScaleDuringBuy, 0.0f);
     problems.AtLeast("DownScaleDelay", config.DownScaleDelay, 0.0f);
     problems.AtLeast("DownScaleDuration", config.DownScaleDuration, 0.0f);
 }
 
-void Check(Problems& problems, const Entities::EntityConfig& config) {
+void Check(AssetProblems& problems, const Entities::EntityConfig& config) {
     CheckStats(problems, "_startStats", config.StartStats());
     if (const auto* player = dynamic_cast<const Entities::PlayerConfig*>(&config)) {
         problems.AtLeast("_movementSpeed", player->MovementSpeed(), 0.0f);
@@ -189,17 +158,14 @@ void Check(Problems& problems, const Entities::EntityConfig& config) {
 
 /// Checks every asset of T's kind.
 template <class T>
-void CheckAll(const Engine::Assets& assets, Problems& problems, const std::string& kind) {
-    for (const std::string& name : assets.Names<T>()) {
-        problems.Enter(kind, name);
-        Check(problems, assets.Get<T>(name));
-    }
+void CheckAll(const Engine::Assets& assets, AssetProblems& problems, const std::string& kind) {
+    ForEachAsset<T>(assets, problems, kind, [&](const T& asset) { Check(problems, asset); });
 }
 
 } // namespace
 
 void ValidateGameAssets(const Engine::Assets& assets) {
-    Problems problems;
+    AssetProblems problems;
     CheckAll<Meta::StatLevelsConfig>(assets, problems, "stat-levels");
     CheckAll<Meta::AllStatsLevelsConfig>(assets, problems, "all-stats-levels");
     CheckAll<Meta::StatsContext>(assets, problems, "stats-contexts");
@@ -216,9 +182,7 @@ void ValidateGameAssets(const Engine::Assets& assets) {
             problems.Lines().push_back(line);
         }
     }
-    if (!problems.Lines().empty()) {
-        throw Engine::AssetError(std::move(problems.Lines()));
-    }
+    problems.ThrowIfAny();
 }
 
 } // namespace Core::Configs

@@ -6,6 +6,7 @@
 #include "engine/services/SdkStandInConfig.h"
 #include "game/shell/configs/AIBossPlayerFightModeConfig.h"
 #include "game/shell/configs/ArenaFightModeConfig.h"
+#include "game/shell/configs/AssetProblems.h"
 #include "game/shell/configs/BossFightModeConfig.h"
 #include "game/shell/configs/FogData.h"
 #include "game/shell/configs/GameLevelContextConfig.h"
@@ -50,56 +51,13 @@ void RegisterShellAssets(Engine::Assets& assets) {
 
 namespace {
 
-class Problems {
-public:
-    void Enter(const std::string& kind, const std::string& name) { _where = kind + "/" + name + ": "; }
-    void Add(const std::string& field, const std::string& problem) {
-        _lines.push_back(_where + field + ": " + problem);
-    }
-    template <class N>
-    void AtLeast(const std::string& field, N value, N minimum) {
-        if (!(value >= minimum)) {
-            std::ostringstream text;
-            text << "must be at least " << minimum << ", found " << value;
-            Add(field, text.str());
-        }
-    }
-    template <class N>
-    void Within(const std::string& field, N value, N minimum, N maximum) {
-        if (!(value >= minimum && value <= maximum)) {
-            std::ostringstream text;
-            text << "must be from " << minimum << " to " << maximum << ", found " << value;
-            Add(field, text.str());
-        }
-    }
-    template <class R>
-    void Set(const std::string& field, const R& reference) {
-        if (!reference) {
-            Add(field, "must name an asset");
-        }
-    }
-    [[nodiscard]] std::vector<std::string>& Lines() { return _lines; }
-
-private:
-    std::string _where;
-    std::vector<std::string> _lines;
-};
-
-template <class T, class Check>
-void ForEach(const Engine::Assets& assets, Problems& problems, const std::string& kind, Check check) {
-    for (const std::string& name : assets.Names<T>()) {
-        problems.Enter(kind, name);
-        check(assets.Get<T>(name));
-    }
-}
-
-void CheckReward(Problems& problems, const std::string& field, const General::CurrencyReward& reward) {
+void CheckReward(AssetProblems& problems, const std::string& field, const General::CurrencyReward& reward) {
     problems.AtLeast(field + ".MoneyRewardForLose", reward.MoneyRewardForLose, 0);
     problems.AtLeast(field + ".MoneyRewardForWin", reward.MoneyRewardForWin, 0);
     problems.AtLeast(field + ".RewardTickets", reward.RewardTickets, 0);
 }
 
-void CheckLevelBase(Problems& problems, const Levels::GameLevelConfigBase& level) {
+void CheckLevelBase(AssetProblems& problems, const Levels::GameLevelConfigBase& level) {
     // The references are resolved by the loader; the base needs its look and environment.
     try {
         (void)level.VisualSetting();
@@ -116,7 +74,7 @@ void CheckLevelBase(Problems& problems, const Levels::GameLevelConfigBase& level
     }
 }
 
-void CheckFight(Problems& problems, const std::string& field, const Modes::FightModeConfigBase* fight) {
+void CheckFight(AssetProblems& problems, const std::string& field, const Modes::FightModeConfigBase* fight) {
     if (fight == nullptr) {
         problems.Add(field, "must name a fight configuration");
     }
@@ -125,16 +83,16 @@ void CheckFight(Problems& problems, const std::string& field, const Modes::Fight
 } // namespace
 
 void ValidateShellAssets(const Engine::Assets& assets) {
-    Problems problems;
+    AssetProblems problems;
 
-    ForEach<Levels::LevelsData>(assets, problems, "level-lists", [&](const Levels::LevelsData& list) {
+    ForEachAsset<Levels::LevelsData>(assets, problems, "level-lists", [&](const Levels::LevelsData& list) {
         for (const std::string& note : list.Validate()) {
             if (note.rfind("error: ", 0) == 0) {
                 problems.Add("_bioms", note.substr(7));
             }
         }
     });
-    ForEach<Levels::GameLevelConfigBase>(
+    ForEachAsset<Levels::GameLevelConfigBase>(
         assets, problems, "levels", [&](const Levels::GameLevelConfigBase& level) {
             CheckLevelBase(problems, level);
             if (const auto* single = dynamic_cast<const Levels::SingleLevelConfig*>(&level)) {
@@ -158,7 +116,7 @@ void ValidateShellAssets(const Engine::Assets& assets) {
                 }
             }
         });
-    ForEach<Modes::FightModeConfigBase>(
+    ForEachAsset<Modes::FightModeConfigBase>(
         assets, problems, "fight-modes", [&](const Modes::FightModeConfigBase& fight) {
             if (const auto* boss = dynamic_cast<const Modes::BossFightModeConfig*>(&fight)) {
                 // A fight that ends on the first hit is no fight.
@@ -187,7 +145,7 @@ void ValidateShellAssets(const Engine::Assets& assets) {
                 problems.AtLeast("_monstersSpawnerData.SpawnDeltaTime", data.SpawnDeltaTime, 0.0f);
             }
         });
-    ForEach<Levels::LevelsProgressionConfig>(
+    ForEachAsset<Levels::LevelsProgressionConfig>(
         assets, problems, "levels-progressions", [&](const Levels::LevelsProgressionConfig& c) {
             problems.AtLeast("PreviousPrice", c.PreviousPrice, 0);
             problems.AtLeast("StepBetweenBiomes", c.StepBetweenBiomes, 0);
@@ -210,7 +168,7 @@ void ValidateShellAssets(const Engine::Assets& assets) {
                 problems.AtLeast(field, value, 0.0f);
             }
         });
-    ForEach<Visual::FogData>(assets, problems, "fog", [&](const Visual::FogData& fog) {
+    ForEachAsset<Visual::FogData>(assets, problems, "fog", [&](const Visual::FogData& fog) {
         problems.Within("FogMode", static_cast<int>(fog.FogMode), 1, 3);
         problems.AtLeast("FogDensity", fog.FogDensity, 0.0f);
         for (auto [field, value] : {std::pair{"FogColor.r", fog.FogColor.r},
@@ -220,18 +178,18 @@ void ValidateShellAssets(const Engine::Assets& assets) {
             problems.Within(field, value, 0.0f, 1.0f);
         }
     });
-    ForEach<Visual::VisualSetting>(
+    ForEachAsset<Visual::VisualSetting>(
         assets, problems, "visual-settings", [&](const Visual::VisualSetting& setting) {
             if (setting.Type == Environment::TypeEnvironment::None) {
                 problems.Add("Type", "must name the environment (0 Viking, 1 Desert, 2 SciFi)");
             }
             problems.Within("Type", static_cast<int>(setting.Type), -1, 2);
         });
-    ForEach<Levels::GameLevelContextConfig>(
+    ForEachAsset<Levels::GameLevelContextConfig>(
         assets, problems, "level-contexts", [&](const Levels::GameLevelContextConfig& context) {
             problems.Within("TypeEnvironment", static_cast<int>(context.TypeEnvironment), -1, 2);
         });
-    ForEach<Heroes::CharactersData>(
+    ForEachAsset<Heroes::CharactersData>(
         assets, problems, "hero-rosters", [&](const Heroes::CharactersData& roster) {
             if (roster.OpenCharacterInfos().empty()) {
                 problems.Add("_openCharacterInfos", "must hold at least one hero");
@@ -243,12 +201,13 @@ void ValidateShellAssets(const Engine::Assets& assets) {
                 problems.AtLeast(field + ".RequirementLevel", info.RequirementLevel, 0);
             }
         });
-    ForEach<Heroes::CharacterConfig>(assets, problems, "heroes", [&](const Heroes::CharacterConfig& hero) {
-        problems.AtLeast("_characterContextInfo.Price", hero.CharacterContextInfo().Price, 0);
-        problems.Within("_characterContextInfo.TypeRare",
-                        static_cast<int>(hero.CharacterContextInfo().TypeRare), 0, 4);
-    });
-    ForEach<UI::Panels::BootstrapUIConfig>(
+    ForEachAsset<Heroes::CharacterConfig>(
+        assets, problems, "heroes", [&](const Heroes::CharacterConfig& hero) {
+            problems.AtLeast("_characterContextInfo.Price", hero.CharacterContextInfo().Price, 0);
+            problems.Within("_characterContextInfo.TypeRare",
+                            static_cast<int>(hero.CharacterContextInfo().TypeRare), 0, 4);
+        });
+    ForEachAsset<UI::Panels::BootstrapUIConfig>(
         assets, problems, "loading-screens", [&](const UI::Panels::BootstrapUIConfig& look) {
             for (auto [field, colour] : {std::pair{"BackgroundColor", &look.BackgroundColor},
                                          {"TitleColor", &look.TitleColor},
@@ -262,7 +221,7 @@ void ValidateShellAssets(const Engine::Assets& assets) {
             problems.AtLeast("MinSize", look.MinSize, 0.0f);
             problems.AtLeast("BarWidth", look.BarWidth, look.MinSize);
         });
-    ForEach<ProjectConfig>(assets, problems, "project", [&](const ProjectConfig& project) {
+    ForEachAsset<ProjectConfig>(assets, problems, "project", [&](const ProjectConfig& project) {
         problems.Set("_switcherLevelData", project.SwitcherLevelData);
         problems.Set("_playerMetaConfig", project.PlayerMetaConfig);
         problems.Set("_allStatsLevels", project.AllStatsLevels);
@@ -270,9 +229,7 @@ void ValidateShellAssets(const Engine::Assets& assets) {
         problems.Set("_playerContextConfig", project.PlayerContextConfig);
         problems.Set("_levelsProgressionConfig", project.LevelsProgressionConfig);
     });
-    if (!problems.Lines().empty()) {
-        throw Engine::AssetError(std::move(problems.Lines()));
-    }
+    problems.ThrowIfAny();
 }
 
 } // namespace Core::Configs

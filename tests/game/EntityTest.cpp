@@ -1,10 +1,13 @@
 #include "game/gameplay/entities/Entity.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/di/DiContainer.h"
 #include "engine/services/Haptics.h"
 #include "game/gameplay/entities/AnimatorInterlayer.h"
 #include "game/gameplay/entities/IEntityAttack.h"
 #include "game/gameplay/entities/IEntityMovement.h"
+#include "game/shell/bootstrap/RoutineRunner.h"
 #include "support/EngineTest.h"
 
 #include <memory>
@@ -57,12 +60,15 @@ public:
 
 class FakeAttack : public Engine::Component, public IEntityAttack {
 public:
-    void Init(Entity& owner, IAnimator* animator, std::optional<float> attacksDeltaTime) override {
+    void Init(Entity& owner, Core::Bootstrap::IRoutineRunner* routineRunner, IAnimator* animator,
+              std::optional<float> attacksDeltaTime) override {
         this->owner = &owner;
+        this->routineRunner = routineRunner;
         this->animator = animator;
         this->attacksDeltaTime = attacksDeltaTime;
     }
     Entity* owner = nullptr;
+    Core::Bootstrap::IRoutineRunner* routineRunner = nullptr;
     IAnimator* animator = nullptr;
     std::optional<float> attacksDeltaTime;
 };
@@ -224,8 +230,13 @@ TEST_F(EntityTest, DeathStopsTheMovementAndABroughtBackHeroMayMoveAgain) {
     EXPECT_TRUE(movement->canMove);
 }
 
-TEST_F(EntityTest, InitAttackHandsTheAttackItsOwnerAnimatorAndInterval) {
-    Entity& entity = Make(10.0f);
+TEST_F(EntityTest, InitAttackHandsTheAttackItsOwnerRunnerAnimatorAndInterval) {
+    auto* runner = Engine::GameObject::Create("Runner")->AddComponent<Core::Bootstrap::RoutineRunner>();
+    Engine::DiContainer container;
+    container.Bind<Core::Bootstrap::IRoutineRunner>().FromInstance(runner);
+    Engine::GameObject* made = container.Instantiate(
+        Engine::ObjectTemplate("Fighter", [](Engine::GameObject& root) { root.AddComponent<Entity>(); }));
+    Entity& entity = *made->GetComponent<Entity>();
     entity.InitAttack(); // no attack: nothing happens
     auto* attack = entity.GetGameObject()->AddComponent<FakeAttack>();
     auto* animator = entity.GetGameObject()->AddComponent<FakeAnimator>();
@@ -234,6 +245,7 @@ TEST_F(EntityTest, InitAttackHandsTheAttackItsOwnerAnimatorAndInterval) {
     EXPECT_EQ(entity.AnimatorInterlayer(), animator);
     entity.InitAttack(0.75f);
     EXPECT_EQ(attack->owner, &entity);
+    EXPECT_EQ(attack->routineRunner, runner);
     EXPECT_EQ(attack->animator, animator);
     EXPECT_EQ(attack->attacksDeltaTime, 0.75f);
     entity.InitAttack();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
+#include "engine/di/DiContainer.h"
 #include "engine/services/Haptics.h"
 #include "game/gameplay/entities/AnimatorInterlayer.h"
 #include "game/gameplay/entities/IEntityAttack.h"
@@ -42,9 +43,13 @@ void Entity::PlayHitFeedback() {
     TakeDamageSoundRequested().Raise(HitSound());
 }
 
+void Entity::Construct(Engine::DiContainer& container) {
+    _routineRunner = container.TryResolve<Bootstrap::IRoutineRunner>();
+}
+
 void Entity::InitAttack(std::optional<float> attacksDeltaTime) {
     if (IEntityAttack* attack = _attack.Get()) {
-        attack->Init(*this, AnimatorInterlayer(), attacksDeltaTime);
+        attack->Init(*this, _routineRunner.Get(), AnimatorInterlayer(), attacksDeltaTime);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/gameplay/entities/IMortal.h"
 #include "game/gameplay/entities/ManualStats.h"
 #include "game/gameplay/entities/TakeDamageSound.h"
+#include "game/shell/bootstrap/IRoutineRunner.h"
 #include "game/shell/pause/IPauseHandler.h"
 
 #include <memory>
@@ -42,8 +43,8 @@ public:
     void ApplyDamage(int damage) override;
     /// True for every entity but a player under the immortality cheat.
     [[nodiscard]] virtual bool CanApplyDamage() const { return true; }
-    /// Initialises the attack component with this entity and its animator wrapper; the pause
-    /// between attacks changes only when given.
+    /// Initialises the attack component with this entity, the routine runner and its animator
+    /// wrapper; the pause between attacks changes only when given.
     virtual void InitAttack(std::optional<float> attacksDeltaTime = {});
     /// Reports the death: raises Died and stops the movement. Only the first call after the
     /// entity was alive does anything.
@@ -71,6 +72,8 @@ public:
     void SetMovement(IEntityMovement* movement) { _movementBase = movement; }
 
 protected:
+    /// Takes the application's routine runner.
+    void Construct(Engine::DiContainer& container) override;
     /// The sound this entity's hits ask for.
     [[nodiscard]] virtual TakeDamageSound HitSound() const { return TakeDamageSound::Monster; }
     /// Brings a dead entity back (its health must have been restored): the next death is reported
@@ -86,6 +89,7 @@ private:
     Engine::Ref<IEntityAttack> _attack;
     Engine::Ref<Entities::AnimatorInterlayer> _animatorInterlayer;
     Engine::Ref<IEntityMovement> _movementBase;
+    Engine::Ref<Bootstrap::IRoutineRunner> _routineRunner;
     bool _isDead = false;
 };
 

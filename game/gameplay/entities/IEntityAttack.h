@@ -2,6 +2,10 @@
 
 #include <optional>
 
+namespace Core::Bootstrap {
+class IRoutineRunner;
+}
+
 namespace Core::Entities {
 
 class Entity;
@@ -12,9 +16,11 @@ class IEntityAttack {
 public:
     virtual ~IEntityAttack() = default;
 
-    /// Binds the attack to its owner and the owner's animator wrapper (which may be absent);
-    /// `attacksDeltaTime` replaces the pause between attacks only when given.
-    virtual void Init(Entity& owner, IAnimator* animator, std::optional<float> attacksDeltaTime) = 0;
+    /// Binds the attack to its owner, the routine runner its cooldowns wait on and the owner's
+    /// animator wrapper (either may be absent); `attacksDeltaTime` replaces the pause between attacks
+    /// only when given.
+    virtual void Init(Entity& owner, Bootstrap::IRoutineRunner* routineRunner, IAnimator* animator,
+                      std::optional<float> attacksDeltaTime) = 0;
 };
 
 } // namespace Core::Entities

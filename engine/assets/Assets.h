@@ -26,11 +26,11 @@ namespace Engine {
 /// type also declares its types, and its files then carry a "type" member naming one of them.
 /// Assets refer to each other by name through AssetRef members, resolved once every file is read.
 ///
-///     assets.RegisterKind<LevelsData>("levels");
-///     assets.RegisterKind<FightConfig>("fights");
-///     assets.RegisterType<FightConfig, BossFightConfig>("Boss");
+///     assets.RegisterKind<SoundDescription>("sounds");
+///     assets.RegisterKind<ShapeConfig>("shapes");
+///     assets.RegisterType<ShapeConfig, CircleConfig>("Circle");
 ///     assets.Load("assets/config");
-///     const LevelsData& levels = assets.Get<LevelsData>("Main");
+///     const SoundDescription& tap = assets.Get<SoundDescription>("Tap");
 ///
 /// Load reports every problem at once, each naming the file and the field: an unknown kind folder,
 /// invalid JSON, a value of the wrong type, a member the record does not have, a missing or unknown

@@ -10,11 +10,11 @@
 
 /// JSON for saves and configuration assets. A record names its members once:
 ///
-///     struct PlayerSave {
-///         int Money = 0;
-///         std::vector<HeroSave> Heroes;
+///     struct WindowState {
+///         int Width = 0;
+///         std::vector<PanelState> Panels;
 ///         template <class V>
-///         void Fields(V& v) { v("Money", Money); v("Heroes", Heroes); }
+///         void Fields(V& v) { v("Width", Width); v("Panels", Panels); }
 ///     };
 ///
 /// and is written with ToJson/ToText and read with FromJson/FromText. Members are written in the

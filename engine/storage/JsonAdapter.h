@@ -87,7 +87,7 @@ std::string KeyText(const K& key) {
     }
 }
 
-/// Keeps the field path ("Levels[2].Reward") while a value is walked.
+/// Keeps the field path ("Items[2].Size") while a value is walked.
 class PathTracker {
 public:
     [[nodiscard]] const std::string& Path() const { return _path; }

@@ -6,7 +6,7 @@
 namespace Engine::Json {
 
 /// A value that could not be read from JSON or written to it. The text names the field path
-/// ("Levels[2].Reward.Money: expected an integer, found \"ten\"").
+/// ("Items[2].Size.Width: expected an integer, found \"ten\"").
 class JsonError : public std::runtime_error {
 public:
     JsonError(std::string path, std::string message);

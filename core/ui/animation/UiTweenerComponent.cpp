@@ -1,6 +1,7 @@
 #include "core/ui/animation/UiTweenerComponent.h"
 
 #include "engine/async/Async.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -110,7 +111,8 @@ Engine::Task<void> UiTweenerComponent::Wait(std::vector<Engine::Ref<UiTweener>> 
         }
     }
     if (looping) {
-        auto delay = Engine::Async::DelaySeconds(longest, Engine::TimeKind::Real, token);
+        auto delay =
+            Engine::Async::Delay(Engine::Mathf::TruncToInt(longest * 1000.0f), Engine::TimeKind::Real, token);
         co_await delay;
     } else {
         auto anyPlaying = [&tweeners] {

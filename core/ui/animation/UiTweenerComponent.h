@@ -14,9 +14,9 @@ namespace Orvelle::Core::Ui {
 /// after the other, and reports when they are done.
 ///
 /// A request ends when the tweeners it waits for are done: for tweeners with a looping description,
-/// after their longest time; otherwise once none of them plays any more, which is looked at when the
-/// request is made and then every 100 ms (so up to about 100 ms late). Both waits run in real time.
-/// A request that is done when it is made ends before the call returns.
+/// after their longest time (in whole milliseconds, truncated); otherwise once none of them plays any
+/// more, which is looked at when the request is made and then every 100 ms (so up to about 100 ms late).
+/// Both waits run in real time. A request that is done when it is made ends before the call returns.
 class UiTweenerComponent : public UiBaseAnimUtil {
 public:
     /// How often a request looks whether its tweeners still play, in real time.

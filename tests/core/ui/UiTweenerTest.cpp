@@ -252,11 +252,23 @@ TEST_F(UiTweenerTest, RequestsEndWhenTheirTweenersAreDone) {
 }
 
 TEST_F(UiTweenerTest, ALoopingTweenerEndsItsRequestAfterItsLongestTime) {
-    AddTweener(AnimType::Show, {ScaleOf(rect, 0.5f).SetLoop(true)});
-    // Nothing of kind Hide plays, but the wait for all sees the looping Show tweener.
-    auto ended = EndTimeOf([&](const PlayState& c) { player->PlayByType(AnimType::Hide, c); });
-    ASSERT_TRUE(ended);
-    EXPECT_NEAR(*ended, 0.5, Frame * 1.5);
+    struct Case {
+        float longest;
+        double expectedEnd;
+    };
+    // The wait is whole milliseconds: 50.5 ms waits 50 ms, which three frames reach.
+    for (const Case& c : std::vector<Case>{{0.5f, 0.5}, {0.0505f, 3 * Frame}}) {
+        SCOPED_TRACE(c.longest);
+        player->Stop();
+        player = Engine::GameObject::CreateWith<Engine::RectTransform>("Player", T(canvas))
+                     ->AddComponent<UiTweenerComponent>();
+        AddTweener(AnimType::Show, {ScaleOf(rect, c.longest).SetLoop(true)});
+        // Nothing of kind Hide plays, but the wait for all sees the looping Show tweener.
+        auto ended =
+            EndTimeOf([&](const PlayState& counter) { player->PlayByType(AnimType::Hide, counter); });
+        ASSERT_TRUE(ended);
+        EXPECT_NEAR(*ended, c.expectedEnd, Frame * 0.5);
+    }
 }
 
 TEST_F(UiTweenerTest, PlayByIndexDoesNotRestartTheTweenerPlayedLast) {

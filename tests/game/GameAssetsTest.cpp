@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace Core::Configs;
@@ -263,4 +264,29 @@ TEST(GameAssetsTest, AFileOfTheWrongShapeFailsTheLoad) {
     ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find("Bad.json: AnimationCurve"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("Untyped.json: type: missing"), std::string::npos) << problems[1];
+}
+
+TEST(GameAssetsTest, KindsOutsideTheirValuesAndEmptySkinEntriesAreReported) {
+    const auto problems = ProblemsOf([](Engine::Assets& assets) {
+        Orvelle::Testing::TempDir root;
+        Orvelle::Testing::TempDir::Write(root / "equipment-items/Odd.json",
+                                         R"({"type": "WeaponEquipmentItemConfig", "WeaponType": 7, "_part": 9,
+                                             "_price": 10, "ItemModelTemplate": "OddModel",
+                                             "_stats": {"_damage": 3, "_healthPoints": 0}})");
+        Orvelle::Testing::TempDir::Write(root / "stats-contexts/Odd.json",
+                                         R"({"_statsContextData": [{"StatsType": 11}, {"StatsType": -1}]})");
+        Orvelle::Testing::TempDir::Write(root / "equipment-skins/Holey.json",
+                                         R"({"_equipments": ["Odd", null]})");
+        assets.Load(root.Path());
+    });
+    const char* const expected[] = {
+        "equipment-items/Odd: _part: must be from 0 to 7, found 9",
+        "equipment-items/Odd: WeaponType: must be from 0 to 2, found 7",
+        "stats-contexts/Odd: _statsContextData[0].StatsType: must be from 0 to 10, found 11",
+        "stats-contexts/Odd: _statsContextData[1].StatsType: must be from 0 to 10, found -1",
+        "equipment-skins/Holey: _equipments[1]: must name an asset",
+    };
+    for (const char* line : expected) {
+        EXPECT_THAT(problems, ::testing::Contains(line));
+    }
 }

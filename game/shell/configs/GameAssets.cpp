@@ -90,19 +90,24 @@ void Check(AssetProblems& problems, const Meta::AllStatsLevelsConfig& config) {
 void Check(AssetProblems& problems, const Meta::StatsContext& context) {
     const auto& entries = context.StatsContextDataList();
     for (size_t i = 0; i < entries.size(); ++i) {
-        problems.Set("_statsContextData[" + std::to_string(i) + "].StatLevelsConfig",
-                     entries[i].StatLevelsConfig);
+        const std::string entry = "_statsContextData[" + std::to_string(i) + "]";
+        problems.Within(entry + ".StatsType", static_cast<int>(entries[i].StatsType), 0, 10);
+        problems.Set(entry + ".StatLevelsConfig", entries[i].StatLevelsConfig);
     }
 }
 
 void Check(AssetProblems& problems, const Equipment::EquipmentItemConfig& item) {
     CheckStats(problems, "_stats", item.Stats());
+    problems.Within("_part", static_cast<int>(item.Part()), 0, 7);
     problems.AtLeast("_price", item.Price(), 0);
     problems.Set("_equipmentTextContextConfig", item.EquipmentTextContextConfig());
     if (item.ItemModelTemplate().empty()) {
         problems.Add("ItemModelTemplate", "must name the item's model template");
     }
     const auto* weapon = dynamic_cast<const Equipment::WeaponEquipmentItemConfig*>(&item);
+    if (weapon != nullptr) {
+        problems.Within("WeaponType", static_cast<int>(weapon->WeaponType()), 0, 2);
+    }
     const bool givesDamage = weapon != nullptr && weapon->WeaponType() != Equipment::WeaponType::None;
     // An item keeps only the stat its kind gives; authoring the other one would mislead.
     if (givesDamage && item.Stats().HealthPoints() != 0) {
@@ -110,6 +115,14 @@ void Check(AssetProblems& problems, const Equipment::EquipmentItemConfig& item) 
     }
     if (!givesDamage && item.Stats().Damage() != 0) {
         problems.Add("_stats._damage", "an item that is not a weapon gives health only; write 0");
+    }
+}
+
+void Check(AssetProblems& problems, const ::Core::Equipment::EquipmentSkinConfig& skin) {
+    // An empty entry would only be found when the skin is put on, in the middle of a level.
+    const auto& items = skin.Equipments();
+    for (size_t i = 0; i < items.size(); ++i) {
+        problems.Set("_equipments[" + std::to_string(i) + "]", items[i]);
     }
 }
 
@@ -170,6 +183,7 @@ void ValidateGameAssets(const Engine::Assets& assets) {
     CheckAll<Meta::AllStatsLevelsConfig>(assets, problems, "all-stats-levels");
     CheckAll<Meta::StatsContext>(assets, problems, "stats-contexts");
     CheckAll<Equipment::EquipmentItemConfig>(assets, problems, "equipment-items");
+    CheckAll<::Core::Equipment::EquipmentSkinConfig>(assets, problems, "equipment-skins");
     CheckAll<Environment::MoneySpawnPointConfig>(assets, problems, "money-spawn-points");
     CheckAll<Environment::MovementBoosterConfig>(assets, problems, "movement-boosters");
     CheckAll<Environment::PedestalSellerConfig>(assets, problems, "pedestal-sellers");

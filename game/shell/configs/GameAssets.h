@@ -17,7 +17,8 @@ namespace Core::Configs {
 void RegisterGameAssets(Engine::Assets& assets);
 
 /// Checks the loaded assets against the limits their fields must keep (minimums, table steps of at
-/// least 1, references that must be set, items whose authored stats the item rule would drop).
+/// least 1, kinds within their values, references that must be set, items whose authored stats the
+/// item rule would drop).
 /// Throws Engine::AssetError listing every problem, each naming the kind, the asset and the field.
 void ValidateGameAssets(const Engine::Assets& assets);
 

@@ -12,6 +12,7 @@
 
 namespace Orvelle::Core {
 
+/// Random picks from collections, and re-parenting with a reset placement.
 class ExtensionsMethods {
 public:
     /// An element at an index drawn uniformly from [0, size) with the engine's generator; throws

@@ -2,6 +2,7 @@
 
 namespace Orvelle::Core::Extensions {
 
+/// Number helpers for bars and gauges.
 class MathExtensions {
 public:
     /// Maps `originalValue` linearly from [minOriginalRange, maxOriginalRange] onto

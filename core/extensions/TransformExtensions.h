@@ -8,6 +8,7 @@
 
 namespace Orvelle::Core::Extensions {
 
+/// Helpers for a transform's children, a rect's edges and screen positions.
 class TransformExtensions {
 public:
     /// A new list of the direct children of `parent`, in their order.

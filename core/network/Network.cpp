@@ -72,10 +72,10 @@ Engine::Task<bool> Network::CheckInternetConnection() {
     std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Head(EchoServer());
     request->SetTimeout(CheckRequestTimeoutSeconds);
     co_await request->SendWebRequest();
-    Engine::WebRequestResult result = request->Result();
-    co_return result != Engine::WebRequestResult::ConnectionError&& result !=
-            Engine::WebRequestResult::ProtocolError &&
-        request->ResponseCode() == 200;
+    const Engine::WebRequestResult result = request->Result();
+    const bool failed = result == Engine::WebRequestResult::ConnectionError ||
+                        result == Engine::WebRequestResult::ProtocolError;
+    co_return !failed && request->ResponseCode() == 200;
 }
 
 } // namespace Orvelle::Core

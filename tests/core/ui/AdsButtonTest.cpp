@@ -155,6 +155,32 @@ TEST_F(AdsButtonTest, WalksFromLoadingToReadyAndPaysForAWatchedAd) {
     EXPECT_EQ(loaded, 1);
 }
 
+TEST_F(AdsButtonTest, TheCheckWaitsForTheNetworkFlagAndGoesOnAfterAnAdOnlyWhenAsked) {
+    StartSdk(0);
+    int loaded = 0;
+    button->OnAdLoaded.SubscribeForever([&] { ++loaded; });
+    for (bool keepChecking : {false, true}) {
+        SCOPED_TRACE(keepChecking ? "keeps checking" : "stops at the first ad");
+        loaded = 0;
+        button->InitAdsStates(State::Loading, State::Ready, State::Ready, State::Ready, State::Loading,
+                              NoAds::LoadingState);
+        button->SetCheckNetworkAfterAdLoaded(keepChecking);
+        button->Init(reward);
+        Network::IsNetworkAvailable = false;
+        Tick(AdFrames * 4);
+        EXPECT_EQ(button->CurrentState(), State::Loading) << "an ad is there, but the flag says offline";
+        EXPECT_EQ(loaded, 0);
+
+        Network::IsNetworkAvailable = true;
+        const int frames = FramesUntilState(State::Ready);
+        EXPECT_GT(frames, 0);
+        EXPECT_LE(frames, AdFrames) << "the next check sees the flag";
+        EXPECT_EQ(loaded, 1);
+        Tick(AdFrames * 3 + AdFrames / 2);
+        EXPECT_EQ(loaded, keepChecking ? 4 : 1);
+    }
+}
+
 TEST_F(AdsButtonTest, ARefusedOrEarlyClosedAdPaysNothingAndTheButtonCanBeUsedAgain) {
     struct Case {
         const char* name;

@@ -2,7 +2,9 @@
 #include "engine/core/Time.h"
 #include "engine/storage/BackgroundFileWriter.h"
 #include "engine/storage/Json.h"
+#include "game/shell/heroes/SwitchCharacterService.h"
 #include "game/shell/levels/GameLevelsManager.h"
+#include "game/shell/levels/GameProgressService.h"
 #include "game/shell/settings/SettingsService.h"
 #include "game/support/ShellTest.h"
 
@@ -73,6 +75,25 @@ TEST_F(GameBootstrapTest, AnSdkReadyBeforeTheFirstFrameCostsNoWait) {
         progress.clear();
         Quit();
     }
+}
+
+TEST_F(GameBootstrapTest, TheHeroesAndTheProgressFollowTheSavedLevel) {
+    // Level index 7 of the authored road: borders (boss or bonus) at 5 and 8, heroes unlocked at
+    // 0, 0, 3, 6 and 10.
+    WritePlayerFile(R"({"LevelIndex": 7})");
+    Fresh();
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    std::vector<bool> open;
+    for (const auto& hero :
+         Resolve<::Core::Heroes::SwitchCharacterService>().CharacterInformationContainers()) {
+        open.push_back(hero.IsOpen);
+    }
+    EXPECT_EQ(open, (std::vector<bool>{true, true, true, true, false}));
+    const auto& progress = Resolve<::Core::Levels::GameProgressService>();
+    EXPECT_EQ(progress.StartProgressData().ID, 6);
+    EXPECT_EQ(progress.EndProgressData().ID, 8);
+    EXPECT_EQ(progress.GetGameProgress().first, 0.5f);
 }
 
 TEST_F(GameBootstrapTest, TheRatePopupFlagIsSetOncePastTheConfiguredLevel) {

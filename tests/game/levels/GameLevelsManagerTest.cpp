@@ -173,6 +173,9 @@ TEST_F(GameLevelsManagerTest, DebugJumpsNeverGoBelowZeroAndLandOnTheRightBatch) 
     levels->LoadLevelByIndexDebug(-4);
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(levels->CurrentLevelIndex(), 0);
+    levels->LoadSetLevelDebug(std::numeric_limits<int>::min());
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(levels->CurrentLevelIndex(), 0);
 }
 
 TEST(GameLevelsManagerEmptyTest, AnEmptyLevelListIsAConfigurationError) {

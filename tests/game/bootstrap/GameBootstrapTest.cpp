@@ -1,5 +1,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/services/Haptics.h"
 #include "engine/storage/BackgroundFileWriter.h"
 #include "engine/storage/Json.h"
 #include "game/shell/heroes/SwitchCharacterService.h"
@@ -94,6 +95,30 @@ TEST_F(GameBootstrapTest, TheHeroesAndTheProgressFollowTheSavedLevel) {
     EXPECT_EQ(progress.StartProgressData().ID, 6);
     EXPECT_EQ(progress.EndProgressData().ID, 8);
     EXPECT_EQ(progress.GetGameProgress().first, 0.5f);
+}
+
+TEST_F(GameBootstrapTest, TheSavedSwitchesReachTheSoundAndTheHaptics) {
+    struct Case {
+        bool music;
+        bool sound;
+        bool vibration;
+    };
+    for (const Case c : {Case{false, true, true}, Case{true, false, false}}) {
+        WritePlayerFile(std::string(R"({"Settings": {"Music": )") + (c.music ? "true" : "false") +
+                        R"(, "Sound": )" + (c.sound ? "true" : "false") + R"(, "Vibro": )" +
+                        (c.vibration ? "true" : "false") + "}}");
+        Fresh();
+        Engine::Haptics::SetEnabled(!c.vibration);
+        Start();
+        ASSERT_TRUE(RunStartUp());
+        Sound::SoundManager* sound = Tools::Singleton<Sound::SoundManager>::Instance();
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->BackgroundSource()->Mute(), !c.music) << c.music;
+        EXPECT_EQ(sound->RandomPitchSource()->Mute(), !c.sound) << c.sound;
+        EXPECT_EQ(sound->IncrementPitchSource()->Mute(), !c.sound) << c.sound;
+        EXPECT_EQ(Engine::Haptics::IsEnabled(), c.vibration) << c.vibration;
+        Quit();
+    }
 }
 
 TEST_F(GameBootstrapTest, TheRatePopupFlagIsSetOncePastTheConfiguredLevel) {

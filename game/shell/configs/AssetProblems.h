@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Debug.h"
 
 #include <sstream>
 #include <string>
@@ -42,6 +43,12 @@ public:
         if (!reference) {
             Add(field, "must name an asset");
         }
+    }
+
+    /// Something the game can run with but the author should hear of: a warning in the engine log,
+    /// prefixed like a problem.
+    void Warn(const std::string& field, const std::string& note) const {
+        Engine::Debug::LogWarning(_where + field + ": " + note);
     }
 
     [[nodiscard]] std::vector<std::string>& Lines() { return _lines; }

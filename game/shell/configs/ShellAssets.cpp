@@ -89,6 +89,8 @@ void ValidateShellAssets(const Engine::Assets& assets) {
         for (const std::string& note : list.Validate()) {
             if (note.rfind("error: ", 0) == 0) {
                 problems.Add("_bioms", note.substr(7));
+            } else {
+                problems.Warn("_levels", note);
             }
         }
     });

@@ -12,7 +12,7 @@ namespace Core::Configs::Levels {
 /// A level with one fight.
 class SingleLevelConfig : public GameLevelConfigBase {
 public:
-    /// The fight; null only on a generated arena level.
+    /// The fight: the authored one, or the one a generated level's update data gave it.
     [[nodiscard]] const Modes::FightModeConfigBase* FightConfig() const;
     [[nodiscard]] const General::CurrencyReward& CurrencyReward() const { return _currencyReward; }
     /// True when the stage timer has a fixed length.

@@ -15,7 +15,7 @@ class FightModeConfigBase;
 /// A generated level's fight configuration, reward and fixed stage seconds.
 class UpdateDataSingleLevelConfig : public UpdateDataConfigBase {
 public:
-    /// The generated fight configuration; none for an arena source.
+    /// The generated fight configuration; an arena source passes its own, as nothing of it is scaled.
     std::shared_ptr<const Modes::FightModeConfigBase> FightModeConfigBase;
     General::CurrencyReward CurrencyReward;
     int TimePersistence = 0;

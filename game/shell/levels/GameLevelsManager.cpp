@@ -136,7 +136,7 @@ void GameLevelsManager::LoadPreviousLevelDebug(Callback curtainClosed, Callback 
 }
 
 void GameLevelsManager::LoadSetLevelDebug(int level, Callback curtainClosed, Callback onComplete) {
-    SetCurrentLevelIndex(std::max(0, level - 1));
+    SetCurrentLevelIndex(std::max(0, Engine::Mathf::SaturatingAdd(level, -1)));
     _gameProgressService->InitProgressData(*_levelInformers);
     LoadLevel(std::move(curtainClosed), std::move(onComplete));
 }

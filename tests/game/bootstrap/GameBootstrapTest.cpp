@@ -1,8 +1,11 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/services/Haptics.h"
 #include "engine/storage/BackgroundFileWriter.h"
 #include "engine/storage/Json.h"
+#include "game/shell/heroes/SwitchCharacterService.h"
 #include "game/shell/levels/GameLevelsManager.h"
+#include "game/shell/levels/GameProgressService.h"
 #include "game/shell/settings/SettingsService.h"
 #include "game/support/ShellTest.h"
 
@@ -71,6 +74,49 @@ TEST_F(GameBootstrapTest, AnSdkReadyBeforeTheFirstFrameCostsNoWait) {
         EXPECT_EQ(framesToSdkStep, std::max(1, frames)) << frames;
         subscription.Reset();
         progress.clear();
+        Quit();
+    }
+}
+
+TEST_F(GameBootstrapTest, TheHeroesAndTheProgressFollowTheSavedLevel) {
+    // Level index 7 of the authored road: borders (boss or bonus) at 5 and 8, heroes unlocked at
+    // 0, 0, 3, 6 and 10.
+    WritePlayerFile(R"({"LevelIndex": 7})");
+    Fresh();
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    std::vector<bool> open;
+    for (const auto& hero :
+         Resolve<::Core::Heroes::SwitchCharacterService>().CharacterInformationContainers()) {
+        open.push_back(hero.IsOpen);
+    }
+    EXPECT_EQ(open, (std::vector<bool>{true, true, true, true, false}));
+    const auto& progress = Resolve<::Core::Levels::GameProgressService>();
+    EXPECT_EQ(progress.StartProgressData().ID, 6);
+    EXPECT_EQ(progress.EndProgressData().ID, 8);
+    EXPECT_EQ(progress.GetGameProgress().first, 0.5f);
+}
+
+TEST_F(GameBootstrapTest, TheSavedSwitchesReachTheSoundAndTheHaptics) {
+    struct Case {
+        bool music;
+        bool sound;
+        bool vibration;
+    };
+    for (const Case c : {Case{false, true, true}, Case{true, false, false}}) {
+        WritePlayerFile(std::string(R"({"Settings": {"Music": )") + (c.music ? "true" : "false") +
+                        R"(, "Sound": )" + (c.sound ? "true" : "false") + R"(, "Vibro": )" +
+                        (c.vibration ? "true" : "false") + "}}");
+        Fresh();
+        Engine::Haptics::SetEnabled(!c.vibration);
+        Start();
+        ASSERT_TRUE(RunStartUp());
+        Sound::SoundManager* sound = Tools::Singleton<Sound::SoundManager>::Instance();
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->BackgroundSource()->Mute(), !c.music) << c.music;
+        EXPECT_EQ(sound->RandomPitchSource()->Mute(), !c.sound) << c.sound;
+        EXPECT_EQ(sound->IncrementPitchSource()->Mute(), !c.sound) << c.sound;
+        EXPECT_EQ(Engine::Haptics::IsEnabled(), c.vibration) << c.vibration;
         Quit();
     }
 }

@@ -123,4 +123,19 @@ TEST(AuthoredAssetsTest, BrokenDataIsRefusedNamingTheAssetAndTheField) {
     }
 }
 
+TEST(AuthoredAssetsTest, LevelsOutsideTheBiomesAreReportedAsUnused) {
+    Orvelle::Testing::TestAssets assets;
+    assets.WriteRoad("BB");
+    assets.Write(
+        "level-lists", "Both",
+        Value::object({{"_bioms", Value::array({Value::object({{"Id", "Only"}, {"levels", {"L0"}}})})},
+                       {"_levels", {"L1"}}}));
+    Engine::LogCapture log;
+    assets.Load(true);
+    EXPECT_TRUE(
+        log.Contains("level-lists/Both: _levels: the level list has biomes, so its 1 levels outside them "
+                     "are not used",
+                     Engine::LogType::Warning));
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/storage/BackgroundFileWriter.h"
 #include "game/shell/configs/BossFightModeConfig.h"
 #include "game/shell/levels/ModeBuilders.h"
 #include "game/support/LevelRoadTest.h"
@@ -108,6 +109,21 @@ TEST_F(GameLevelsManagerTest, ReloadingKeepsTheBatchAndReportsTheLevelAfterTheFa
     EXPECT_EQ(Core::Scenes::SceneLoader::NameActiveScene(), "EquipmentStageScene");
 }
 
+TEST_F(GameLevelsManagerTest, LoadingALevelFirstMovesTheProgressAndOpensTheHeroesItReaches) {
+    Build("BABXB", Engine::Json::Value::object(), {0, 3});
+    levels->SetCurrentLevelIndex(2);
+    heroes->Init();
+    ASSERT_FALSE(heroes->CharacterInformationContainers()[1].IsOpen);
+    levels->LoadNextLevel();
+    // Both follow the new index before the curtain has even started to close.
+    EXPECT_EQ(CurtainAlpha(), 0.0f);
+    EXPECT_TRUE(heroes->CharacterInformationContainers()[1].IsOpen);
+    EXPECT_EQ(progress->StartProgressData().ID, 3);
+    EXPECT_EQ(progress->EndProgressData().ID, 3);
+    ASSERT_TRUE(RunUntilIdle());
+    Engine::BackgroundFileWriter::WaitUntilIdle();
+}
+
 TEST_F(GameLevelsManagerTest, LoadFightLaunchesBeforeTheFightSceneLoadsAndReportsNoLevel) {
     struct Case {
         int index;
@@ -155,6 +171,9 @@ TEST_F(GameLevelsManagerTest, DebugJumpsNeverGoBelowZeroAndLandOnTheRightBatch) 
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_TRUE(IsAuthored(levels->CurrentLevel(), 1));
     levels->LoadLevelByIndexDebug(-4);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(levels->CurrentLevelIndex(), 0);
+    levels->LoadSetLevelDebug(std::numeric_limits<int>::min());
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(levels->CurrentLevelIndex(), 0);
 }

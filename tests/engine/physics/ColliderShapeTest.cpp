@@ -1,6 +1,7 @@
 #include "engine/physics/ColliderShape.h"
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ namespace {
 
 struct ContactCase {
     const char* name;
+    friend void PrintTo(const ContactCase& c, std::ostream* os) { *os << c.name; }
     ColliderShape a;
     ColliderShape b;
     float separation;
@@ -124,6 +126,7 @@ TEST(ColliderShapeTest, BoundsHoldATurnedBox) {
 
 struct RayCase {
     const char* name;
+    friend void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
     ColliderShape shape;
     Vector3 origin;
     Vector3 direction;

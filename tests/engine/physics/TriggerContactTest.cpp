@@ -2,6 +2,7 @@
 #include "support/PhysicsTest.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ TEST_F(TriggerContactTest, EveryEnabledComponentOfBothObjectsHearsIt) {
 
 struct DropCase {
     const char* name;
+    friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
     bool onTheZone; // else on the ball
     std::function<void(GameObject*)> drop;
 };
@@ -114,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ReEnableCase {
     const char* name;
+    friend void PrintTo(const ReEnableCase& c, std::ostream* os) { *os << c.name; }
     bool stepWhileOff;
     bool wholeObject;
 };
@@ -210,6 +213,7 @@ TEST_F(TriggerContactTest, ATriggerReportsOnlyTheLayersOfItsMask) {
 
 struct MidStepCase {
     const char* name;
+    friend void PrintTo(const MidStepCase& c, std::ostream* os) { *os << c.name; }
     std::function<void(Collider*)> act;
 };
 

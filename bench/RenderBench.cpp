@@ -7,8 +7,7 @@
 #include "engine/render/RenderListBuilder.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Runtime.h"
-
-#include <cstdlib>
+#include "support/OffscreenBackend.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,22 +62,15 @@ void BM_BuildRenderList300(benchmark::State& state) {
         benchmark::DoNotOptimize(frame);
     }
     state.counters["triangles"] = static_cast<double>(triangles);
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    Orvelle::Bench::CountFramesPerSecond(state);
     RenderSettings::Reset();
 }
 BENCHMARK(BM_BuildRenderList300)->Unit(benchmark::kMillisecond);
 
 void BM_DrawSoftware300(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     Runtime runtime;
-    SdlBackendOptions options;
-    options.offscreen = true;
-    options.audio = false;
-    std::string error;
-    auto backend = SdlBackend::Create(options, &error);
+    auto backend = Orvelle::Bench::OpenOffscreenBackend(state);
     if (!backend) {
-        state.SkipWithError(error.c_str());
         return;
     }
     BuildScene();
@@ -91,11 +83,8 @@ void BM_DrawSoftware300(benchmark::State& state) {
         backend->Present(frame, overlay);
     }
     state.counters["triangles"] = static_cast<double>(triangles);
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    if (const char* shot = std::getenv("ORVELLE_BENCH_SHOT")) {
-        backend->SaveScreenshot(shot);
-    }
+    Orvelle::Bench::CountFramesPerSecond(state);
+    Orvelle::Bench::SaveShotIfAsked(*backend);
     RenderSettings::Reset();
 }
 BENCHMARK(BM_DrawSoftware300)->Unit(benchmark::kMillisecond);

@@ -14,9 +14,7 @@
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
-
-#include <cstdlib>
-#include <string>
+#include "support/OffscreenBackend.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,15 +98,9 @@ void BM_ConvertCanvas200(benchmark::State& state) {
 BENCHMARK(BM_ConvertCanvas200)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawSoftware300ShapesAnd200Elements(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     Runtime runtime;
-    SdlBackendOptions options;
-    options.offscreen = true;
-    options.audio = false;
-    std::string error;
-    auto backend = SdlBackend::Create(options, &error);
+    auto backend = Orvelle::Bench::OpenOffscreenBackend(state);
     if (!backend) {
-        state.SkipWithError(error.c_str());
         return;
     }
     BuildShapes();
@@ -123,11 +115,8 @@ void BM_DrawSoftware300ShapesAnd200Elements(benchmark::State& state) {
         renderer.Draw(overlay);
         backend->Present(frame, overlay);
     }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    if (const char* shot = std::getenv("ORVELLE_BENCH_SHOT")) {
-        backend->SaveScreenshot(shot);
-    }
+    Orvelle::Bench::CountFramesPerSecond(state);
+    Orvelle::Bench::SaveShotIfAsked(*backend);
     RenderSettings::Reset();
     SpriteLibrary::Clear();
     SpriteRegistry::Clear();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/Object.h"
 #include "engine/core/ObjectHandle.h"
+
+#include <array>
 
 namespace Engine {
 
@@ -26,7 +26,8 @@ public:
     virtual void Write(const Values& values, unsigned mask) = 0;
 
 protected:
-    explicit AnimatedProperty(const Object* owner) : _owner(owner != nullptr ? owner->Handle() : ObjectHandle{}) {}
+    explicit AnimatedProperty(const Object* owner)
+        : _owner(owner != nullptr ? owner->Handle() : ObjectHandle{}) {}
 
 private:
     ObjectHandle _owner;

@@ -201,7 +201,8 @@ TEST_F(SdlOffscreenTest, TexturesAreDrawnAndTheirOffsetWrapsThem) {
     material.SetMainTextureOffset({0, 0});
     auto faded = Shoot();
     ASSERT_NE(faded, nullptr);
-    ExpectColor(At(*faded, *camera, {-1, 0, 0}), Color::Lerp(Background, Color::Red(), 0.5f), "half see-through");
+    ExpectColor(At(*faded, *camera, {-1, 0, 0}), Color::Lerp(Background, Color::Red(), 0.5f),
+                "half see-through");
 }
 
 TEST_F(SdlOffscreenTest, ScreenshotIntoAnUnwritablePlaceFailsWithAReason) {

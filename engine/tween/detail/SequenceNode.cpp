@@ -137,10 +137,13 @@ void SequenceNode::ResetForRewind() {
     _loop = 0;
 }
 
-void SequenceNode::Forward(double from, double to, TweenMove move, unsigned serial) {
+std::vector<double> SequenceNode::MarksOnTheWay(double from, double to) const {
+    const bool forward = to > from;
     std::vector<double> marks;
     auto mark = [&](double t) {
-        if (t > from && t < to - TweenTimeEpsilon) {
+        bool between =
+            forward ? t > from && t < to - TweenTimeEpsilon : t < from && t > to + TweenTimeEpsilon;
+        if (between) {
             marks.push_back(t);
         }
     };
@@ -151,41 +154,30 @@ void SequenceNode::Forward(double from, double to, TweenMove move, unsigned seri
             mark(e.start + e.tween->Span());
         }
     }
-    if (!marks.empty()) {
+    if (forward) {
         std::sort(marks.begin(), marks.end());
-        marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
-        for (double t : marks) {
-            ForwardTo(t, move, serial);
-            if (Stopped(serial)) {
-                return;
-            }
+    } else {
+        std::sort(marks.begin(), marks.end(), std::greater<>());
+    }
+    marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+    return marks;
+}
+
+void SequenceNode::Forward(double from, double to, TweenMove move, unsigned serial) {
+    for (double t : MarksOnTheWay(from, to)) {
+        ForwardTo(t, move, serial);
+        if (Stopped(serial)) {
+            return;
         }
     }
     ForwardTo(to, move, serial);
 }
 
 void SequenceNode::Backward(double from, double to, TweenMove move, unsigned serial) {
-    std::vector<double> marks;
-    auto mark = [&](double t) {
-        if (t < from && t > to + TweenTimeEpsilon) {
-            marks.push_back(t);
-        }
-    };
-    for (const Element& e : _elements) {
-        mark(e.start);
-        if (e.tween) {
-            mark(e.start + e.tween->delay);
-            mark(e.start + e.tween->Span());
-        }
-    }
-    if (!marks.empty()) {
-        std::sort(marks.begin(), marks.end(), std::greater<>());
-        marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
-        for (double t : marks) {
-            BackwardTo(t, move, serial);
-            if (Stopped(serial)) {
-                return;
-            }
+    for (double t : MarksOnTheWay(from, to)) {
+        BackwardTo(t, move, serial);
+        if (Stopped(serial)) {
+            return;
         }
     }
     BackwardTo(to, move, serial);

@@ -43,6 +43,9 @@ private:
         bool fired = false;
     };
 
+    /// Element starts, delay ends and ends strictly between `from` and `to`, in the order of travel:
+    /// each is stepped to on its own so callbacks fire in time order.
+    [[nodiscard]] std::vector<double> MarksOnTheWay(double from, double to) const;
     void Forward(double from, double to, TweenMove move, unsigned serial);
     void Backward(double from, double to, TweenMove move, unsigned serial);
     void ForwardTo(double at, TweenMove move, unsigned serial);

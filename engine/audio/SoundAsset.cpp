@@ -1,5 +1,7 @@
 #include "engine/audio/SoundAsset.h"
 
+#include "engine/storage/JsonNumbers.h"
+
 #include <string>
 
 namespace Engine::Json {
@@ -36,15 +38,6 @@ struct SoundFields {
     }
 };
 
-std::string Number(float value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
-}
-
 /// Fails at `member` (inside `group` when given) unless `ok`.
 void Check(Reader& reader, bool ok, const char* group, const char* member, const std::string& rule,
            float value) {
@@ -54,10 +47,10 @@ void Check(Reader& reader, bool ok, const char* group, const char* member, const
     if (group != nullptr) {
         auto outer = reader.Member(group);
         auto inner = reader.Member(member);
-        reader.Fail("must be " + rule + ", found " + Number(value));
+        reader.Fail("must be " + rule + ", found " + ShortestText(value));
     }
     auto scope = reader.Member(member);
-    reader.Fail("must be " + rule + ", found " + Number(value));
+    reader.Fail("must be " + rule + ", found " + ShortestText(value));
 }
 
 } // namespace

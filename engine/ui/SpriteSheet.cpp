@@ -1,5 +1,7 @@
 #include "engine/ui/SpriteSheet.h"
 
+#include "engine/storage/JsonNumbers.h"
+
 #include <cmath>
 
 namespace Engine::Json {
@@ -41,15 +43,6 @@ struct LookFields {
     reader.Fail(message);
 }
 
-std::string Number(float value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
-}
-
 } // namespace
 
 void Adapter<SpriteLook>::Read(const Value& json, SpriteLook& out, Reader& reader) {
@@ -65,18 +58,19 @@ void Adapter<SpriteLook>::Read(const Value& json, SpriteLook& out, Reader& reade
         if (!(f.size[i] >= 1.0f && f.size[i] <= MaxSide)) {
             auto scope = reader.Member("size");
             auto element = reader.Element(i);
-            reader.Fail("each side must be from 1 to 4096 pixels, found " + Number(f.size[i]));
+            reader.Fail("each side must be from 1 to 4096 pixels, found " + ShortestText(f.size[i]));
         }
     }
     if (!(f.cornerRadius >= 0.0f && f.cornerRadius <= 0.5f)) {
         FailAt(reader, "cornerRadius",
-               "must be from 0 to 0.5 (of the shorter side), found " + Number(f.cornerRadius));
+               "must be from 0 to 0.5 (of the shorter side), found " + ShortestText(f.cornerRadius));
     }
     if (!(f.border >= 0.0f && f.border <= std::min(f.size[0], f.size[1]))) {
-        FailAt(reader, "border", "must be from 0 to the sprite's shorter side, found " + Number(f.border));
+        FailAt(reader, "border",
+               "must be from 0 to the sprite's shorter side, found " + ShortestText(f.border));
     }
     if (!(f.glyphScale > 0.0f && f.glyphScale <= 2.0f)) {
-        FailAt(reader, "glyphScale", "must be above 0 and at most 2, found " + Number(f.glyphScale));
+        FailAt(reader, "glyphScale", "must be above 0 and at most 2, found " + ShortestText(f.glyphScale));
     }
     out = SpriteLook{
         std::move(f.name),  f.shape,      f.color,      f.cornerRadius,        f.border, f.borderColor,

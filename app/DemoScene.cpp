@@ -1,8 +1,8 @@
 #include "app/DemoScene.h"
 
-#include "core/ui/UiManager.h"
-#include "core/ui/demo/DemoPanel.h"
-#include "core/ui/demo/DemoPanelData.h"
+#include "framework/ui/UiManager.h"
+#include "framework/ui/demo/DemoPanel.h"
+#include "framework/ui/demo/DemoPanelData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Application.h"

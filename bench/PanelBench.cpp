@@ -1,4 +1,4 @@
-#include "core/ui/animation/UiTweener.h"
+#include "framework/ui/animation/UiTweener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"

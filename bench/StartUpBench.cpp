@@ -1,7 +1,7 @@
 // Target: start-up, from the runtime's creation to the equipping scene's Init, headless, takes at
 // most 100 ms (the anchor: five seconds is where a phone's cold start counts as excessive).
-#include "core/data/Data.h"
-#include "core/ui/CoreUiEvents.h"
+#include "framework/data/Data.h"
+#include "framework/ui/CoreUiEvents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"

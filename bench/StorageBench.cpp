@@ -1,4 +1,4 @@
-#include "core/data/Data.h"
+#include "framework/data/Data.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/Json.h"

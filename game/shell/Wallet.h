@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NotifiedProperty.h"
+#include "framework/data/NotifiedProperty.h"
 #include "game/shell/save/ISaveReader.h"
 #include "game/shell/save/ISaveWriter.h"
 #include "game/shell/save/PlayerSaveData.h"

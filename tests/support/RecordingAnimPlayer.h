@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/animation/UiBaseAnimUtil.h"
+#include "framework/ui/animation/UiBaseAnimUtil.h"
 
 #include <vector>
 

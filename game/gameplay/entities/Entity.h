@@ -9,8 +9,8 @@
 #include "game/gameplay/entities/IMortal.h"
 #include "game/gameplay/entities/ManualStats.h"
 #include "game/gameplay/entities/TakeDamageSound.h"
-#include "game/shell/bootstrap/IRoutineRunner.h"
-#include "game/shell/pause/IPauseHandler.h"
+#include "game/shell/tools/IRoutineRunner.h"
+#include "game/shell/tools/IPauseHandler.h"
 
 #include <memory>
 #include <optional>

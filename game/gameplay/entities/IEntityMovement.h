@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/pause/IPauseHandler.h"
+#include "game/shell/tools/IPauseHandler.h"
 
 namespace Core::Entities {
 

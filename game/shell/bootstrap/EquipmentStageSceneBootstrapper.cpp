@@ -5,7 +5,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 #include "game/gameplay/entities/player/PlayerMetaService.h"
-#include "game/shell/bootstrap/IRoutineRunner.h"
+#include "game/shell/tools/IRoutineRunner.h"
 #include "game/shell/installers/EquipmentStageSceneInstaller.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/pause/IPauseService.h"

@@ -1,8 +1,8 @@
 #include "game/shell/bootstrap/GameApplication.h"
 
-#include "core/data/Data.h"
-#include "core/network/Network.h"
-#include "core/network/NetworkSettings.h"
+#include "framework/data/Data.h"
+#include "framework/network/Network.h"
+#include "framework/network/NetworkSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

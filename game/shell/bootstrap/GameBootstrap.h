@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NotifiedProperty.h"
+#include "framework/data/NotifiedProperty.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

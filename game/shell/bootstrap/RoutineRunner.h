@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/shell/bootstrap/IRoutineRunner.h"
+#include "game/shell/tools/IRoutineRunner.h"
 
 #include <cstdint>
 #include <map>

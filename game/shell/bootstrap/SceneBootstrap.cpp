@@ -4,7 +4,7 @@
 #include "engine/di/DiContainer.h"
 #include "game/gameplay/entities/player/PlayerMetaService.h"
 #include "game/shell/Wallet.h"
-#include "game/shell/bootstrap/IRoutineRunner.h"
+#include "game/shell/tools/IRoutineRunner.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/save/SaveLoadSystemTrigger.h"
 #include "game/shell/settings/VisualSettingService.h"

@@ -1,6 +1,6 @@
 #include "game/shell/configs/ShellAssets.h"
 
-#include "core/network/NetworkSettings.h"
+#include "framework/network/NetworkSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Color.h"
 #include "engine/services/SdkStandInConfig.h"

@@ -1,6 +1,6 @@
 #include "game/shell/heroes/CharactersSaveService.h"
 
-#include "core/data/Data.h"
+#include "framework/data/Data.h"
 #include "engine/core/Debug.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #include "game/shell/installers/EquipmentStageSceneInstaller.h"
 
 #include "engine/di/DiContainer.h"
-#include "game/shell/bootstrap/IRoutineRunner.h"
+#include "game/shell/tools/IRoutineRunner.h"
 #include "game/shell/pause/IPauseService.h"
 #include "game/shell/tools/Timer.h"
 

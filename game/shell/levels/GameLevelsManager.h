@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/shell/configs/LevelsData.h"
 #include "game/shell/levels/LevelInformer.h"
-#include "game/shell/pause/IPauseHandler.h"
+#include "game/shell/tools/IPauseHandler.h"
 #include "game/shell/save/ISaveReader.h"
 #include "game/shell/save/ISaveWriter.h"
 #include "game/shell/save/PlayerSaveData.h"

@@ -3,7 +3,7 @@
 #include "game/shell/configs/CurrencyReward.h"
 #include "game/shell/configs/FightModeConfigBase.h"
 #include "game/shell/configs/GameLevelConfigBase.h"
-#include "game/shell/pause/IPauseHandler.h"
+#include "game/shell/tools/IPauseHandler.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/shell/pause/PauseService.h"
 
 #include "engine/core/Object.h"
-#include "game/shell/pause/IPauseHandler.h"
+#include "game/shell/tools/IPauseHandler.h"
 
 #include <algorithm>
 

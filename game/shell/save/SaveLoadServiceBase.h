@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/Data.h"
+#include "framework/data/Data.h"
 #include "engine/core/Event.h"
 #include "engine/storage/JsonValue.h"
 #include "game/shell/save/IPersistentSaveDataAccessor.h"

@@ -1,7 +1,7 @@
 #include "game/shell/settings/SettingsService.h"
 
-#include "core/ui/CoreUiEvents.h"
-#include "core/ui/Logger.h"
+#include "framework/ui/CoreUiEvents.h"
+#include "framework/ui/Logger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/services/Haptics.h"

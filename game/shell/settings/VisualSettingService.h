@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NotifiedProperty.h"
+#include "framework/data/NotifiedProperty.h"
 #include "game/shell/configs/VisualSetting.h"
 
 namespace Core::Visual {

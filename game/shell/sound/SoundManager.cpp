@@ -1,6 +1,6 @@
 #include "game/shell/sound/SoundManager.h"
 
-#include "core/ui/CoreUiEvents.h"
+#include "framework/ui/CoreUiEvents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"

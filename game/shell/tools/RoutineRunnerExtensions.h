@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/bootstrap/IRoutineRunner.h"
+#include "game/shell/tools/IRoutineRunner.h"
 
 #include <functional>
 

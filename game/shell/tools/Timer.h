@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/data/NotifiedProperty.h"
+#include "framework/data/NotifiedProperty.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/shell/bootstrap/IRoutineRunner.h"
-#include "game/shell/pause/IPauseHandler.h"
+#include "game/shell/tools/IRoutineRunner.h"
+#include "game/shell/tools/IPauseHandler.h"
 
 #include <memory>
 

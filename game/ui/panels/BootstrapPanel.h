@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/UiPanelBase.h"
+#include "framework/ui/UiPanelBase.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"

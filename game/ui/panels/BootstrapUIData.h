@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/data/NotifiedProperty.h"
-#include "core/ui/UIData.h"
+#include "framework/data/NotifiedProperty.h"
+#include "framework/ui/UIData.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/UiManager.h"
+#include "framework/ui/UiManager.h"
 
 #include <string>
 

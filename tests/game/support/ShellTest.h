@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/data/Data.h"
-#include "core/ui/CoreUiEvents.h"
+#include "framework/data/Data.h"
+#include "framework/ui/CoreUiEvents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

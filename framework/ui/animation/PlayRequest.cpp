@@ -1,0 +1,37 @@
+#include "framework/ui/animation/PlayRequest.h"
+
+#include "engine/core/Debug.h"
+
+#include <exception>
+
+namespace Orvelle::Core::Ui {
+
+PlayRequest::PlayRequest(PlayState playState) : _playState(std::move(playState)) {
+    if (_playState) {
+        _playState(+1);
+    }
+}
+
+PlayRequest::~PlayRequest() {
+    // Runs while tweens, routines or players are torn down: the request's completion must not throw
+    // out of here.
+    try {
+        End();
+    } catch (...) {
+        Engine::Debug::LogException("the end of an animation request", std::current_exception());
+    }
+}
+
+void PlayRequest::End() {
+    if (_ended) {
+        return;
+    }
+    _ended = true;
+    if (_playState) {
+        PlayState playState = std::move(_playState);
+        _playState = nullptr;
+        playState(-1);
+    }
+}
+
+} // namespace Orvelle::Core::Ui

@@ -1,8 +1,5 @@
 #include "app/DemoScene.h"
 
-#include "framework/ui/UiManager.h"
-#include "framework/ui/demo/DemoPanel.h"
-#include "framework/ui/demo/DemoPanelData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Application.h"
@@ -24,12 +21,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UiManager.h"
+#include "framework/ui/demo/DemoPanel.h"
+#include "framework/ui/demo/DemoPanelData.h"
 
 #include <cmath>
 #include <optional>
@@ -59,11 +60,15 @@ protected:
     void Update() override { GetTransform()->Rotate({0.0f, degreesPerSecond * Time::DeltaTime(), 0.0f}); }
 };
 
-/// Walks its object over the ground with the joystick (the arrow keys and WASD).
+/// Walks its object over the ground with the on-screen joystick (a finger, the arrow keys or WASD).
 class DemoMover final : public Component {
+public:
+    Ref<FloatingJoystick> joystick;
+
 protected:
     void Update() override {
-        Vector2 direction = Input::JoystickDirection();
+        FloatingJoystick* stick = joystick.Get();
+        Vector2 direction = stick != nullptr ? stick->Direction() : Vector2::Zero();
         if (direction == Vector2::Zero()) {
             return;
         }
@@ -184,7 +189,7 @@ GameObject* Primitive(PrimitiveType type, const std::string& name, Vector3 posit
     return go;
 }
 
-void BuildWorld(std::shared_ptr<RenderTexture>& preview) {
+void BuildWorld(std::shared_ptr<RenderTexture>& preview, DemoMover*& mover) {
     RenderSettings::SetFog(true);
     RenderSettings::SetFogMode(FogMode::Linear);
     RenderSettings::SetFogColor(DemoScene::SkyColor);
@@ -213,7 +218,7 @@ void BuildWorld(std::shared_ptr<RenderTexture>& preview) {
     spinner->AddComponent<DemoSpin>();
     GameObject* player = Primitive(PrimitiveType::Capsule, "Player", {-2.0f, 1.0f, -3.5f}, {1.0f, 1.0f, 1.0f},
                                    {0.7f, 0.35f, 0.85f, 1.0f});
-    player->AddComponent<DemoMover>();
+    mover = player->AddComponent<DemoMover>();
     // Far away, so fog greys it.
     Primitive(PrimitiveType::Cube, "Far Tower", {-6.0f, 4.0f, 30.0f}, {3.0f, 8.0f, 3.0f},
               {0.3f, 0.3f, 0.35f, 1.0f});
@@ -228,7 +233,8 @@ void BuildWorld(std::shared_ptr<RenderTexture>& preview) {
     previewObject->AddComponent<DemoPreview>()->texture = preview;
 }
 
-void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<AudioClip> tapSound) {
+void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<AudioClip> tapSound,
+             DemoMover* mover) {
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("DemoCanvas");
     canvasObject->AddComponent<Canvas>();
     auto* scaler = canvasObject->AddComponent<CanvasScaler>();
@@ -237,6 +243,17 @@ void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<Audi
     scaler->SetMatchWidthOrHeight(0.5f);
     canvasObject->AddComponent<GraphicRaycaster>();
     Transform* canvas = canvasObject->GetTransform();
+
+    // First, so the other controls sit over its touch area (the whole screen under the header).
+    FloatingJoystick::Look look{"JoystickRing", "JoystickKnob", {200, 200}, {90, 90}};
+    FloatingJoystick* joystick = FloatingJoystick::Create("Joystick", canvas, look);
+    RectTransform* touchArea = RectTransform::Of(joystick->GetGameObject());
+    touchArea->SetOffsetMax({0, -DemoScene::HeaderHeight});
+    RectTransform* ring = joystick->Background();
+    ring->SetAnchors({0.5f, 0}, {0.5f, 0});
+    ring->SetAnchoredPosition({0, DemoScene::JoystickRestY});
+    joystick->SetBackground(ring); // where the keys show it
+    mover->joystick = joystick;
 
     RectTransform* header =
         UiObject("Header", canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, DemoScene::HeaderHeight});
@@ -259,8 +276,9 @@ void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<Audi
     tickerBox->GetGameObject()->AddComponent<Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.12f});
     tickerBox->GetGameObject()->AddComponent<RectMask>();
     tickerBox->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.9f);
-    const std::string tickerText = "Arrows or WASD move the capsule <sprite name=ArrowUp>  ·  tap the button "
-                                   "<sprite name=Coin>  ·  F12 saves a screenshot  ·  Escape quits";
+    const std::string tickerText =
+        "Drag anywhere, or arrows / WASD, to move the capsule <sprite name=ArrowUp>  ·  tap the button "
+        "<sprite name=Coin>  ·  F12 saves a screenshot  ·  Escape quits";
     RectTransform* tickerLine =
         UiObject("Line", tickerBox, {0, 0}, {0, 1}, {0, 0.5f}, {TickerInset, 0}, {0, 0});
     Text* ticker = AddText(tickerLine, tickerText, 26.0f, TextAnchor::MiddleLeft, {1.0f, 0.95f, 0.8f, 1.0f});
@@ -294,8 +312,10 @@ void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<Audi
     AddText(label, "Tap me <sprite name=Coin>", 34.0f, TextAnchor::MiddleCenter, Color::White());
 
     RectTransform* hint = UiObject("Hint", canvas, {0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-32, 72});
-    AddText(hint, "<color=#FFFFFFB0>Mouse or touch: the button.  Keys: arrows / WASD, Escape, F12.</color>",
-            22.0f, TextAnchor::MiddleCenter, Color::White());
+    AddText(
+        hint,
+        "<color=#FFFFFFB0>Drag anywhere to walk, tap the button.  Keys: arrows / WASD, Escape, F12.</color>",
+        22.0f, TextAnchor::MiddleCenter, Color::White());
 
     GameObject* controllerObject = GameObject::Create("DemoController");
     auto* controller = controllerObject->AddComponent<DemoController>();
@@ -332,8 +352,9 @@ void DemoScene::Register(SceneManager& scenes, std::shared_ptr<const SoundLibrar
     Core::Ui::RegisterDemoPanelScene(scenes);
     scenes.Register(Name, [sounds](Scene&) {
         std::shared_ptr<RenderTexture> preview;
-        BuildWorld(preview);
-        BuildUi(preview, sounds ? sounds->Clip(TapSound) : nullptr);
+        DemoMover* mover = nullptr;
+        BuildWorld(preview, mover);
+        BuildUi(preview, sounds ? sounds->Clip(TapSound) : nullptr, mover);
     });
 }
 

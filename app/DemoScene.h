@@ -18,7 +18,8 @@ namespace Orvelle::App {
 /// (a camera, a ground plane, a few coloured primitives, fog, a second camera drawing into a
 /// texture) with a UI on top (a header, a button that plays the "Tap" sound, fills, a masked
 /// ticker, rich text with sprites), and the demo panel shown over it all as the scene starts.
-/// The arrow keys or WASD move the capsule; Escape closes the panel, then quits.
+/// A floating joystick (a finger anywhere under the header, or the arrow keys or WASD) moves the
+/// capsule; Escape closes the panel, then quits.
 class DemoScene {
 public:
     static constexpr const char* Name = "EngineDemo";
@@ -42,6 +43,8 @@ public:
     /// The button's size, and its centre above the bottom edge, centred across (reference units).
     static constexpr Engine::Vector2 ButtonSize{280.0f, 96.0f};
     static constexpr float ButtonCentreY = 198.0f;
+    /// Where the joystick shows while the keys push it: its centre above the bottom edge, centred.
+    static constexpr float JoystickRestY = 420.0f;
 
     /// The main camera's view of a screen `width` x `height` pixels.
     [[nodiscard]] static Engine::CameraView MainCameraView(int width, int height);

@@ -113,7 +113,8 @@ public:
     [[nodiscard]] static bool PointerUpThisFrame();
     [[nodiscard]] static Vector2 PointerPosition();
 
-    /// The direction the keys or a script give the joystick; zero when none.
+    /// The push the keys or a script give the on-screen joystick; zero when none. Game code reads
+    /// the stick itself (FloatingJoystick::Direction), which adds the finger.
     [[nodiscard]] static Vector2 JoystickDirection();
 
     [[nodiscard]] static bool MultiTouchEnabled();

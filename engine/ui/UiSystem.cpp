@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/UiAnimationBindings.h"
@@ -10,6 +11,7 @@ namespace Engine {
 void UiSystem::ProcessInput() {
     Canvas::RefreshRootCanvases();
     PointerDispatcher::ProcessFrame();
+    FloatingJoystick::ProcessAxis();
 }
 
 void UiSystem::RunLayoutPass() {
@@ -21,6 +23,7 @@ void UiSystem::Reset() {
     PointerDispatcher::Reset();
     LayoutRebuilder::Reset();
     Canvas::ResetRegistry();
+    FloatingJoystick::ResetRegistry();
     UiAnimationBindings::Register();
 }
 

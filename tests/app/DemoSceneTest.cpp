@@ -11,6 +11,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextureHandles.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTesting.h"
@@ -101,6 +102,31 @@ TEST_F(DemoSceneTest, TheJoystickWalksTheCapsuleAndTheUiDrawsWithoutMissingSprit
     EXPECT_FALSE(overlay.Empty());
     EXPECT_FALSE(log.Contains("placeholder", LogType::Warning)) << "every sprite has a look in the assets";
     EXPECT_FALSE(log.Contains("no sprite named", LogType::Warning));
+}
+
+TEST_F(DemoSceneTest, AFingerDraggedOnTheFloatingJoystickWalksTheCapsule) {
+    Press(KeyCode::Escape); // the panel goes
+    Tick(30);
+    auto* stick = UiTesting::FindByPath("DemoCanvas/Joystick")->GetComponent<FloatingJoystick>();
+    ASSERT_NE(stick, nullptr);
+    Transform* player = UiTesting::FindByPath("Player")->GetTransform();
+    const Vector3 start = player->Position();
+
+    Input::Enqueue(PointerDown{{200, 600}});
+    Tick();
+    Input::Enqueue(PointerMove{{200, 700}}); // straight up the screen: forward
+    Tick(30);
+    EXPECT_TRUE(stick->IsHeld());
+    EXPECT_TRUE(stick->Background()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_GT(player->Position().z, start.z + 1.0f);
+    EXPECT_FLOAT_EQ(player->Position().x, start.x);
+
+    Input::Enqueue(PointerUp{{200, 700}});
+    Tick();
+    const Vector3 stopped = player->Position();
+    Tick(10);
+    EXPECT_EQ(player->Position(), stopped);
+    EXPECT_FALSE(stick->Background()->GetGameObject()->ActiveInHierarchy());
 }
 
 } // namespace

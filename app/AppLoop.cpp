@@ -170,11 +170,13 @@ public:
         Engine::DiContainer& container = Engine::DiContainer::Application();
         container.Bind<Engine::Assets>().FromInstance(configuration.Assets());
         container.Bind<Engine::SoundLibrary>().FromInstance(configuration.Sounds());
+        container.Bind<Engine::AnimationLibrary>().FromInstance(configuration.Animations());
     }
     ~ApplicationBindings() {
         Engine::DiContainer& container = Engine::DiContainer::Application();
         container.Unbind<Engine::Assets>();
         container.Unbind<Engine::SoundLibrary>();
+        container.Unbind<Engine::AnimationLibrary>();
     }
     ApplicationBindings(const ApplicationBindings&) = delete;
     ApplicationBindings& operator=(const ApplicationBindings&) = delete;

@@ -14,7 +14,8 @@ constexpr const char* Prefix = "orvelle-arena: ";
 }
 
 Configuration::Configuration()
-    : _assets(std::make_shared<Engine::Assets>()), _sounds(std::make_shared<Engine::SoundLibrary>()) {}
+    : _assets(std::make_shared<Engine::Assets>()), _sounds(std::make_shared<Engine::SoundLibrary>()),
+      _animations(std::make_shared<Engine::AnimationLibrary>()) {}
 
 Configuration::~Configuration() {
     Engine::SpriteLibrary::Clear();
@@ -32,6 +33,7 @@ bool Configuration::Load(const std::filesystem::path& root,
         Core::Configs::ValidateGameAssets(*_assets);
         Engine::SpriteLibrary::Load(*_assets);
         _sounds->Load(*_assets);
+        _animations->Load(*_assets);
     } catch (const Engine::AssetError& error) {
         err << Prefix << "the configuration in '" << root.string() << "' cannot be used:\n";
         for (const std::string& problem : error.Problems()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundLibrary.h"
 
@@ -11,8 +12,9 @@
 namespace Orvelle::App {
 
 /// The configuration assets a run reads once, before anything starts: the engine's presentation
-/// kinds (sprite sheets, sounds) and the game's own, from one folder (see ConfigFolder). Loading fills the
-/// sprite library and the sound library; the run's end empties the sprite library again.
+/// kinds (sprite sheets, sounds, clips and animator controllers) and the game's own, from one folder
+/// (see ConfigFolder). Loading fills the sprite, sound and animation libraries; the run's end empties the
+/// sprite library again.
 class Configuration {
 public:
     Configuration();
@@ -28,10 +30,12 @@ public:
 
     [[nodiscard]] const std::shared_ptr<Engine::Assets>& Assets() const { return _assets; }
     [[nodiscard]] const std::shared_ptr<Engine::SoundLibrary>& Sounds() const { return _sounds; }
+    [[nodiscard]] const std::shared_ptr<Engine::AnimationLibrary>& Animations() const { return _animations; }
 
 private:
     std::shared_ptr<Engine::Assets> _assets;
     std::shared_ptr<Engine::SoundLibrary> _sounds;
+    std::shared_ptr<Engine::AnimationLibrary> _animations;
 };
 
 } // namespace Orvelle::App

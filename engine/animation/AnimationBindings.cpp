@@ -75,6 +75,16 @@ std::vector<Entry>& Registry() {
     return entries;
 }
 
+struct Family {
+    std::string prefix;
+    AnimationBindings::FamilyBinder binder;
+};
+
+std::vector<Family>& Families() {
+    static std::vector<Family> families;
+    return families;
+}
+
 } // namespace
 
 void AnimationBindings::Register(std::string name, std::vector<std::string> channels, Binder binder) {
@@ -88,7 +98,26 @@ void AnimationBindings::Register(std::string name, std::vector<std::string> chan
     Registry().push_back(Entry{std::move(name), std::move(channels), std::move(binder)});
 }
 
+void AnimationBindings::RegisterFamily(std::string prefix, FamilyBinder binder) {
+    for (Family& family : Families()) {
+        if (family.prefix == prefix) {
+            family.binder = std::move(binder);
+            return;
+        }
+    }
+    Families().push_back(Family{std::move(prefix), std::move(binder)});
+}
+
 AnimationBindings::Channel AnimationBindings::Resolve(std::string_view trackProperty) {
+    for (const Family& family : Families()) {
+        if (trackProperty.size() > family.prefix.size() + 1 && trackProperty.starts_with(family.prefix) &&
+            trackProperty[family.prefix.size()] == '.') {
+            std::string name(trackProperty.substr(family.prefix.size() + 1));
+            FamilyBinder binder = family.binder;
+            return Channel{[binder, name](GameObject& object) { return binder(object, name); },
+                           std::string(trackProperty), 0};
+        }
+    }
     for (const Entry& entry : Registry()) {
         if (entry.channels.empty()) {
             if (trackProperty == entry.name) {

@@ -17,14 +17,20 @@ namespace Engine {
 /// The properties clips can animate, registered by name. A track names a property and, for
 /// vectors and colours, one channel: "localPosition.x", "color.a". The transform's
 /// "localPosition", "localEulerAngles" (degrees) and "localScale" are always there; other engine
-/// parts add theirs with RegisterProperty.
+/// parts add theirs with RegisterProperty, or a family of named numbers with RegisterFamily
+/// ("material._Alpha").
 class AnimationBindings {
 public:
     /// Finds the property on an object; nullptr when the object lacks what it needs.
     using Binder = std::function<std::unique_ptr<AnimatedProperty>(GameObject&)>;
+    /// Finds the number called `name` of a family on an object; nullptr when it cannot.
+    using FamilyBinder =
+        std::function<std::unique_ptr<AnimatedProperty>(GameObject&, const std::string& name)>;
 
     /// Registers (or replaces) `name`, whose channels are called `channels` (none for one number).
     static void Register(std::string name, std::vector<std::string> channels, Binder binder);
+    /// Registers (or replaces) the family `prefix`: a track "<prefix>.<name>" animates one number.
+    static void RegisterFamily(std::string prefix, FamilyBinder binder);
 
     /// Registers a property of the first TComponent on the object, read and written through members.
     /// TValue is float, Vector2, Vector3 or Color.

@@ -19,4 +19,10 @@ void AnimationClip::SetCurve(std::string path, std::string property, AnimationCu
     _tracks.push_back(AnimationTrack{std::move(path), std::move(property), std::move(curve)});
 }
 
+void AnimationClip::AddEvent(float time, std::string name) {
+    auto after = std::upper_bound(_events.begin(), _events.end(), time,
+                                  [](float t, const AnimationEvent& event) { return t < event.time; });
+    _events.insert(after, AnimationEvent{time, std::move(name)});
+}
+
 } // namespace Engine

@@ -17,8 +17,15 @@ struct AnimationTrack {
     AnimationCurve curve;
 };
 
-/// A clip as data: a name, a length in seconds, how it wraps, and its tracks. Clips are shared
-/// between the objects that play them and are not changed while they play.
+/// A named moment of a clip (seconds from its start). An Animator playing the clip delivers it to the
+/// handlers registered for that name, once each time its time passes the moment.
+struct AnimationEvent {
+    float time = 0.0f;
+    std::string name;
+};
+
+/// A clip as data: a name, a length in seconds, how it wraps, its tracks and its events. Clips are
+/// shared between the objects that play them and are not changed while they play.
 class AnimationClip {
 public:
     AnimationClip(std::string name, float length, WrapMode wrapMode = WrapMode::Once);
@@ -33,11 +40,17 @@ public:
     void ClearCurves() { _tracks.clear(); }
     [[nodiscard]] const std::vector<AnimationTrack>& Tracks() const { return _tracks; }
 
+    /// Adds an event at `time` seconds, after any event at the same time.
+    void AddEvent(float time, std::string name);
+    /// The events in time order.
+    [[nodiscard]] const std::vector<AnimationEvent>& Events() const { return _events; }
+
 private:
     std::string _name;
     float _length;
     WrapMode _wrapMode;
     std::vector<AnimationTrack> _tracks;
+    std::vector<AnimationEvent> _events;
 };
 
 } // namespace Engine

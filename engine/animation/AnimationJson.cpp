@@ -147,6 +147,28 @@ AnimationClip ReadAnimationClip(const nlohmann::json& json, std::string_view sou
     }
     WrapMode wrap = json.contains("wrap") ? ReadWrapMode(json.at("wrap"), at + " wrap") : WrapMode::Once;
     AnimationClip clip(std::move(name), length, wrap);
+    if (json.contains("events")) {
+        const nlohmann::json& events = json.at("events");
+        if (!events.is_array()) {
+            Fail(at + " events", "must be an array");
+        }
+        for (size_t i = 0; i < events.size(); ++i) {
+            const nlohmann::json& event = events[i];
+            std::string here = at + " events[" + std::to_string(i) + "]";
+            if (!event.is_object() || !event.contains("time") || !event.contains("name")) {
+                Fail(here, "must be {\"time\": seconds, \"name\": \"...\"}");
+            }
+            float time = ReadNumber(event.at("time"), here + ".time");
+            if (time < 0.0f || time > length) {
+                Fail(here + ".time", "must lie within the clip (0 to its length)");
+            }
+            std::string eventName = ReadString(event.at("name"), here + ".name");
+            if (eventName.empty()) {
+                Fail(here + ".name", "must not be empty");
+            }
+            clip.AddEvent(time, std::move(eventName));
+        }
+    }
     if (!json.contains("tracks")) {
         return clip;
     }

@@ -23,9 +23,11 @@ public:
 
 /// Reads a clip:
 /// {"name": "Show", "length": 0.5, "wrap": "Once",
-///  "tracks": [{"path": "Panel", "property": "localScale.x", "curve": [[0, 0], [0.5, 1]]}]}
+///  "tracks": [{"path": "Panel", "property": "localScale.x", "curve": [[0, 0], [0.5, 1]]}],
+///  "events": [{"time": 0.25, "name": "OnShown"}]}
 /// "wrap" is Once (default), Loop, PingPong or ClampForever; "path" may be left out for the
-/// animated object itself. `source` names the data in error messages (a file name).
+/// animated object itself; event times lie within the length. `source` names the data in error messages (a
+/// file name).
 [[nodiscard]] AnimationClip ReadAnimationClip(const nlohmann::json& json, std::string_view source);
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/async/Task.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/di/SceneContext.h"
+#include "engine/render/RenderAnimationBindings.h"
 #include "engine/storage/BackgroundFileWriter.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UiSystem.h"
@@ -34,6 +36,7 @@ Runtime::Runtime(RuntimeOptions options) : _options(options) {
     Time::Reset();
     Input::Reset();
     UiSystem::Reset();
+    RenderAnimationBindings::Register();
     InstallSceneInjection(_scenes);
 }
 
@@ -98,6 +101,9 @@ void Runtime::Tick(double realDeltaSeconds) {
 
     EnterPhase(FramePhase::Tweens);
     _tweens.Update();
+    // Animators after tweens: a clip's pose wins over a tween of the same bone, and LateUpdate
+    // (cameras, world-space counters) sees the frame's pose.
+    Animator::UpdateAll(Time::DeltaTime());
 
     EnterPhase(FramePhase::LateUpdate);
     _lifecycle.RunLateUpdates();

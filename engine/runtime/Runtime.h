@@ -18,8 +18,8 @@ enum class FramePhase {
     Start,     ///< Start of components that have not started
     FixedStep, ///< each fixed step: FixedUpdate, then physics and its callbacks
     Update,
-    Async, ///< coroutines whose wait is over
-    Tweens,
+    Async,      ///< coroutines whose wait is over
+    Tweens,     ///< tweens, then animators (their clip events and state-enter notifications)
     LateUpdate, ///< LateUpdate, then the UI layout pass
     Scenes,     ///< finished scene loads and unloads, with their continuations
     EndOfFrame, ///< end-of-frame waits, deferred destroys, then drawing

@@ -1,5 +1,6 @@
 #include "game/shell/configs/GameAssets.h"
 
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -30,6 +31,7 @@ void RegisterGameAssets(Engine::Assets& assets) {
     using namespace Meta;
     Engine::SpriteLibrary::RegisterAssetKind(assets);
     Engine::SoundLibrary::RegisterAssetKind(assets);
+    Engine::AnimationLibrary::RegisterAssetKinds(assets);
 
     assets.RegisterKind<StatLevelsConfig>("stat-levels");
     assets.RegisterType<StatLevelsConfig, Meta::DamageLevelsConfig>("DamageLevelsConfig");
@@ -191,6 +193,14 @@ void ValidateGameAssets(const Engine::Assets& assets) {
     CheckAll<Entities::EntityConfig>(assets, problems, "entities");
     try {
         ValidateShellAssets(assets);
+    } catch (const Engine::AssetError& error) {
+        for (const std::string& line : error.Problems()) {
+            problems.Lines().push_back(line);
+        }
+    }
+    // The animator graphs: every transition reaches a state, every state's clip exists.
+    try {
+        Engine::AnimationLibrary().Load(assets);
     } catch (const Engine::AssetError& error) {
         for (const std::string& line : error.Problems()) {
             problems.Lines().push_back(line);

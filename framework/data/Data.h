@@ -15,7 +15,8 @@ namespace Orvelle::Core::Ui {
 /// text; whole records go to JSON files, one per key: the data folder + "/FileData/" + key + ".json".
 /// A key may hold a sub-folder ("Characters/Character_x"), which must exist before a file is written
 /// into it (ExistDirectory); a file key that is absolute or has a ".." part is refused with
-/// std::invalid_argument. Text is written in Engine::Json's default format.
+/// std::invalid_argument. Files are written in the format the caller gives, by default Engine::Json's
+/// default one.
 ///
 /// Missing entries give T's default and a warning. A key-value entry that does not parse as T is
 /// ignored with a warning; a file that cannot be read or parsed as T is moved aside as
@@ -36,12 +37,14 @@ public:
     /// Writes `value` to the key's file now. Creates the FileData folder, not sub-folders; a failure
     /// throws Engine::FileError. Background writes queued earlier land first, so they cannot replace it.
     template <class T>
-    static void SaveToFile(const T& value, const std::string& key);
+    static void SaveToFile(const T& value, const std::string& key,
+                           Engine::Json::Format format = Engine::Json::DefaultFormat());
     /// Writes `value` to the key's file off the main thread; the task completes on the main loop once
     /// the file is in place. A failure (a missing sub-folder, a bad key) faults the task and is logged
     /// as an error.
     template <class T>
-    static Engine::Task<void> WriteToFileAsync(std::string key, T value);
+    static Engine::Task<void> WriteToFileAsync(std::string key, T value,
+                                               Engine::Json::Format format = Engine::Json::DefaultFormat());
     /// The record in the key's file, or T's default with a warning when there is none or it is unusable.
     template <class T>
     [[nodiscard]] static T LoadFromFile(const std::string& key);
@@ -97,20 +100,20 @@ T Data::Get(const std::string& key) {
 }
 
 template <class T>
-void Data::SaveToFile(const T& value, const std::string& key) {
+void Data::SaveToFile(const T& value, const std::string& key, Engine::Json::Format format) {
     std::filesystem::path file = FileOf(key);
     CreateRoot();
-    WriteFile(file, Engine::Json::ToText(value));
+    WriteFile(file, Engine::Json::ToText(value, format));
 }
 
 template <class T>
-Engine::Task<void> Data::WriteToFileAsync(std::string key, T value) {
+Engine::Task<void> Data::WriteToFileAsync(std::string key, T value, Engine::Json::Format format) {
     std::filesystem::path file;
     std::string text;
     try {
         file = FileOf(key);
         CreateRoot();
-        text = Engine::Json::ToText(value);
+        text = Engine::Json::ToText(value, format);
     } catch (...) {
         LogWriteFailure(key, std::current_exception());
         throw;

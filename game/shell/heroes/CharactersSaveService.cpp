@@ -1,7 +1,7 @@
 #include "game/shell/heroes/CharactersSaveService.h"
 
-#include "framework/data/Data.h"
 #include "engine/core/Debug.h"
+#include "framework/data/Data.h"
 
 #include <exception>
 
@@ -28,13 +28,13 @@ void CharactersSaveService::Save(const CharacterSaveInformationContainer& record
 void CharactersSaveService::SaveUnder(const std::string& heroKey, CharacterSaveInformationContainer record) {
     std::string key = std::string(CharactersInfoKey) + heroKey;
     _soloThread.ScheduleSolo([key = std::move(key), record = std::move(record)](Engine::CancellationToken) {
-        return Data::WriteToFileAsync(key, record);
+        return Data::WriteToFileAsync(key, record, SaveFormat);
     });
 }
 
 void CharactersSaveService::ForceSave(const CharacterSaveInformationContainer& record) {
     try {
-        Data::SaveToFile(record, std::string(CharactersInfoKey) + record.NameContainer);
+        Data::SaveToFile(record, std::string(CharactersInfoKey) + record.NameContainer, SaveFormat);
     } catch (...) {
         Engine::Debug::LogException("writing the hero record \"" + record.NameContainer + "\"",
                                     std::current_exception());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/JsonValue.h"
 #include "game/shell/heroes/CharacterInformationContainer.h"
 #include "game/shell/heroes/SoloThread.h"
 
@@ -15,6 +16,8 @@ class CharactersSaveService {
 public:
     static constexpr const char* CharacterSaveFolder = "Characters/";
     static constexpr const char* CharactersInfoKey = "Characters/Character_";
+    /// How the heroes' files are written.
+    static constexpr Engine::Json::Format SaveFormat = Engine::Json::Format::Indented;
 
     /// Makes sure the heroes' folder exists.
     CharactersSaveService();

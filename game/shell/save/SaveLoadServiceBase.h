@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/data/Data.h"
 #include "engine/core/Event.h"
 #include "engine/storage/JsonValue.h"
+#include "framework/data/Data.h"
 #include "game/shell/save/IPersistentSaveDataAccessor.h"
 #include "game/shell/save/ISaveReader.h"
 #include "game/shell/save/ISaveWriter.h"
@@ -22,6 +22,9 @@ namespace Core::Save {
 template <class T>
 class SaveLoadServiceBase {
 public:
+    /// How the record's file is written.
+    static constexpr Engine::Json::Format SaveFormat = Engine::Json::Format::Indented;
+
     SaveLoadServiceBase(IPersistentSaveDataAccessor<T>& persistentSaveDataAccessor,
                         ISaveDataConflictResolver<T>& saveDataConflictResolver,
                         SaveLoadSystemTrigger* trigger)
@@ -32,7 +35,6 @@ public:
             _subscriptions += trigger->OnLoad.Subscribe([this] { Load(); });
             _subscriptions += trigger->OnClear.Subscribe([this] { Clear(); });
         }
-        Engine::Json::SetDefaultFormat(Engine::Json::Format::Indented);
     }
     virtual ~SaveLoadServiceBase() = default;
     SaveLoadServiceBase(const SaveLoadServiceBase&) = delete;
@@ -59,7 +61,7 @@ public:
         for (ISaveWriter<T>* writer : _saveWriters) {
             writer->WriteSave(record);
         }
-        Orvelle::Core::Ui::Data::SaveToFile(record, SaveKey());
+        Orvelle::Core::Ui::Data::SaveToFile(record, SaveKey(), SaveFormat);
     }
 
     void Load() {

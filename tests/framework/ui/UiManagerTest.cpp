@@ -1,12 +1,13 @@
 #include "framework/ui/UiManager.h"
 
-#include "framework/ui/UiPanelBase.h"
-#include "framework/ui/animation/AnimTypeEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "framework/ui/UiPanelBase.h"
+#include "framework/ui/animation/AnimTypeEvent.h"
 #include "support/EngineTest.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -248,7 +249,7 @@ TEST_F(UiManagerTest, APanelLoadingWhenTheOthersAreClosedIsUnloadedAndNotShown) 
 
 TEST_F(UiManagerTest, AHiddenPanelCanBeShownAgainOnlyOnceItsSceneHasUnloaded) {
     ShowAndLoad("A");
-    UiPanelBase* first = manager.Panel("A");
+    const uint64_t first = manager.Panel("A")->InstanceId();
     manager.HidePanel("A");
     EXPECT_EQ(manager.PanelName(), "");
     EXPECT_EQ(manager.Hiding(), Names{"A"});
@@ -268,7 +269,8 @@ TEST_F(UiManagerTest, AHiddenPanelCanBeShownAgainOnlyOnceItsSceneHasUnloaded) {
     manager.ShowUiPanel("A", false, Data("a3"));
     Tick();
     EXPECT_EQ(Trace(), (Names{"A.Init(a3)", "loaded:A", "A.Show", "A.ApplyOverlay()"}));
-    EXPECT_NE(manager.Panel("A"), first);
+    ASSERT_NE(manager.Panel("A"), nullptr);
+    EXPECT_NE(manager.Panel("A")->InstanceId(), first) << "a fresh panel";
 }
 
 TEST_F(UiManagerTest, APanelWithoutHideAnimationStartsItsUnloadInsideTheHide) {

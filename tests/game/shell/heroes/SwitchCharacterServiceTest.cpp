@@ -1,6 +1,6 @@
-#include "framework/data/Data.h"
 #include "engine/async/Async.h"
 #include "engine/storage/BackgroundFileWriter.h"
+#include "framework/data/Data.h"
 #include "game/shell/heroes/SoloThread.h"
 #include "game/support/LevelRoadTest.h"
 
@@ -29,9 +29,16 @@ protected:
         }
         return flags;
     }
-    /// The hero's file once every queued write has landed.
+    /// The hero's file once every queued write has landed. Each frame starts after the writer has
+    /// finished what it was given, so a frame never outruns the disk however fast it is.
     CharacterSaveInformationContainer Saved(int hero) {
-        EXPECT_TRUE(runtime->RunUntil([this] { return !heroes->SaveService()->Queue().IsBusy(); }));
+        Core::Heroes::SoloThread& queue = heroes->SaveService()->Queue();
+        bool idle = !queue.IsBusy();
+        Engine::Subscription untilIdle = queue.BecameIdle().Subscribe([&idle] { idle = true; });
+        while (!idle) {
+            Engine::BackgroundFileWriter::WaitUntilIdle();
+            runtime->Tick();
+        }
         Engine::BackgroundFileWriter::WaitUntilIdle();
         return Data::LoadFromFile<CharacterSaveInformationContainer>(
             "Characters/Character_Hero" + std::to_string(hero) + "H" + std::to_string(hero));

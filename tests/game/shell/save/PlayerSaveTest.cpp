@@ -9,6 +9,8 @@
 #include "game/support/ShellTest.h"
 
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 using Orvelle::Testing::ShellTest;
@@ -104,6 +106,17 @@ TEST_F(PlayerSaveTest, PausingOrQuittingTheApplicationWritesTheWholeRecord) {
     Resolve<Core::Meta::Wallet>().AddMoney(5);
     Quit();
     EXPECT_EQ(PlayerFile()["Money"], 155);
+}
+
+TEST_F(PlayerSaveTest, TheRecordIsWrittenIndentedWithoutChangingTheProcessWideFormat) {
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    EXPECT_EQ(Engine::Json::DefaultFormat(), Engine::Json::Format::Compact);
+    runtime->SetApplicationPaused(true);
+    std::ifstream in(FileData("Player"));
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    EXPECT_TRUE(text.starts_with("{\n  \"Money\": ")) << text;
+    EXPECT_EQ(Engine::Json::DefaultFormat(), Engine::Json::Format::Compact);
 }
 
 TEST(SaveLoadSystemTriggerTest, ServicesAnswerInTheOrderTheySubscribed) {

@@ -62,13 +62,14 @@ TEST_F(ScenesSwitcherTest, TheCurtainIsOpaqueWhenTheCallerActsAndBlocksTapsMeanw
 TEST_F(ScenesSwitcherTest, ReloadingTheSameSceneReplacesTheOldCopy) {
     Switch("EquipmentStageScene");
     ASSERT_TRUE(RunUntilIdle());
-    Engine::Scene* first = SceneLoader::Scene();
+    ASSERT_NE(SceneLoader::Scene(), nullptr);
+    const int first = SceneLoader::Scene()->Handle();
     journal.entries.clear();
     Switch("EquipmentStageScene");
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(Copies("EquipmentStageScene"), 1);
     ASSERT_NE(SceneLoader::Scene(), nullptr);
-    EXPECT_NE(SceneLoader::Scene(), first);
+    EXPECT_NE(SceneLoader::Scene()->Handle(), first);
     EXPECT_EQ(journal.entries[1], "dispose EquipmentStageScene");
     EXPECT_EQ(journal.entries[2], "init EquipmentStageScene with 1 gameplay scenes loaded");
 }

@@ -1,6 +1,6 @@
 #include "engine/async/Scheduler.h"
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 
 #include <cassert>
@@ -89,13 +89,12 @@ bool Scheduler::IsDue(Wait& wait) const {
     case Kind::Delay:
         return wait.frame < Time::FrameCount() &&
                Now(wait.clock) - wait.start + TimeTolerance >= wait.seconds;
-    case Kind::WaitUntil:
-        try {
-            return wait.condition();
-        } catch (...) {
-            Debug::LogException("a wait-until condition", std::current_exception());
-            return true;
-        }
+    case Kind::WaitUntil: {
+        // A condition that throws ends its wait.
+        bool ready = true;
+        Guarded([&] { ready = wait.condition(); }, "a wait-until condition");
+        return ready;
+    }
     case Kind::EndOfFrame:
         return true;
     }
@@ -109,11 +108,7 @@ void Scheduler::RunDue() {
         posted.swap(_posted);
     }
     for (auto& work : posted) {
-        try {
-            work();
-        } catch (...) {
-            Debug::LogException("work posted to the main loop", std::current_exception());
-        }
+        Guarded(work, "work posted to the main loop");
     }
     // Waits added while this pass runs wait for the next one, after those still waiting.
     std::vector<Wait> waits = std::move(_waits);

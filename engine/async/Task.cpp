@@ -2,6 +2,7 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 
 #include <unordered_set>
 
@@ -49,11 +50,7 @@ void TaskStateBase::RunWhenDone() {
     auto callbacks = std::move(whenDone);
     whenDone.clear();
     for (auto& callback : callbacks) {
-        try {
-            callback();
-        } catch (...) {
-            Debug::LogException("a task completion callback", std::current_exception());
-        }
+        Guarded(callback, "a task completion callback");
     }
 }
 

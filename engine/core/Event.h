@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Guarded.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,6 +69,8 @@ private:
 
 /// An ordered multicast event. Raising walks a snapshot of the handlers, so handlers may subscribe,
 /// unsubscribe or destroy their owner while it runs; a handler removed during a raise is skipped.
+/// A handler that throws is logged as an error and the raise goes on with the next one, as the
+/// engine does with component hooks: nothing a handler throws reaches the code that raised.
 template <class... Args>
 class Event {
 public:
@@ -103,7 +107,7 @@ public:
         auto snapshot = keepAlive->entries;
         for (auto& entry : snapshot) {
             if (entry->alive) {
-                entry->handler(args...);
+                Guarded([&] { entry->handler(args...); }, "an event handler");
             }
         }
     }

@@ -1,8 +1,8 @@
 #include "engine/core/Lifecycle.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/TypeName.h"
 
 #include <cassert>
@@ -88,12 +88,8 @@ bool Lifecycle::Exists() {
 
 template <class F>
 void Lifecycle::Guard(Component* component, std::string_view hook, F&& call) {
-    try {
-        call();
-    } catch (...) {
-        Debug::LogException(ShortTypeName(typeid(*component)) + "." + std::string(hook),
-                            std::current_exception());
-    }
+    Guarded(std::forward<F>(call),
+            [&] { return ShortTypeName(typeid(*component)) + "." + std::string(hook); });
 }
 
 void Lifecycle::ComponentAttached(Component* component) {

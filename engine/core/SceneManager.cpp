@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -40,12 +41,8 @@ void SceneOperation::Complete(std::string error) {
     auto callbacks = std::move(_callbacks);
     _callbacks.clear();
     for (auto& callback : callbacks) {
-        try {
-            callback(*this);
-        } catch (...) {
-            Debug::LogException("scene operation callback for '" + _sceneName + "'",
-                                std::current_exception());
-        }
+        Guarded([&] { callback(*this); },
+                [&] { return "scene operation callback for '" + _sceneName + "'"; });
     }
     auto waiters = std::move(_waiters);
     _waiters.clear();
@@ -216,11 +213,8 @@ Scene* SceneManager::BuildScene(const std::string& name, std::string& error) {
     Scene* previousBuilding = _building;
     _building = scene;
     ActivationGroup group;
-    try {
-        builder->second(*scene);
-    } catch (...) {
+    if (!Guarded([&] { builder->second(*scene); }, [&] { return "building scene '" + name + "'"; })) {
         error = "Building scene '" + name + "' failed";
-        Debug::LogException("building scene '" + name + "'", std::current_exception());
     }
     _building = previousBuilding;
     if (!error.empty()) {
@@ -233,11 +227,7 @@ Scene* SceneManager::BuildScene(const std::string& name, std::string& error) {
         _activeScene = scene;
     }
     if (_injector) {
-        try {
-            _injector(*scene);
-        } catch (...) {
-            Debug::LogException("injecting scene '" + name + "'", std::current_exception());
-        }
+        Guarded([&] { _injector(*scene); }, [&] { return "injecting scene '" + name + "'"; });
     }
     group.Release();
     return scene;

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/tween/detail/TweenNode.h"
@@ -174,14 +175,7 @@ void TweenControl::Kill(TweenNode& root, bool quietly) {
 }
 
 void TweenControl::Guarded(TweenNode& root, const std::function<void()>& move) {
-    try {
-        move();
-    } catch (...) {
-        Debug::LogException("a tween", std::current_exception());
-        Kill(root, true);
-        return;
-    }
-    if (root.lost) {
+    if (!Engine::Guarded(move, "a tween") || root.lost) {
         Kill(root, true);
     }
 }

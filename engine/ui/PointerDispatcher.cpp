@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Canvas.h"
@@ -76,12 +77,8 @@ bool Execute(GameObject* object, F&& call) {
             continue;
         }
         ran = true;
-        try {
-            call(*dynamic_cast<I*>(component));
-        } catch (...) {
-            Debug::LogException(ShortTypeName(typeid(*component)) + " pointer handler",
-                                std::current_exception());
-        }
+        Guarded([&] { call(*dynamic_cast<I*>(component)); },
+                [&] { return ShortTypeName(typeid(*component)) + " pointer handler"; });
     }
     return ran;
 }

@@ -1,8 +1,7 @@
 #include "framework/ads/AdsInterstitial.h"
 
 #include "engine/core/Debug.h"
-
-#include <memory>
+#include "engine/core/Once.h"
 
 namespace Orvelle::Core::Ads {
 
@@ -13,16 +12,11 @@ bool AdsInterstitial::TryShowAd() {
     }
     // The handler carries its own copy of the callback: the continuation runs once even when this
     // handler is gone by the time the ad closes.
-    auto called = std::make_shared<bool>(false);
-    ShowInterstitial(m_key, [called, callback = m_onCloseCallback] {
-        if (*called) {
-            return;
-        }
-        *called = true;
-        if (callback) {
-            callback();
-        }
-    });
+    ShowInterstitial(m_key, Engine::Once([callback = m_onCloseCallback] {
+                         if (callback) {
+                             callback();
+                         }
+                     }));
     return true;
 }
 

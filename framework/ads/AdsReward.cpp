@@ -1,5 +1,7 @@
 #include "framework/ads/AdsReward.h"
 
+#include "engine/core/Once.h"
+
 #include <stdexcept>
 
 namespace Orvelle::Core::Ads {
@@ -13,16 +15,11 @@ bool AdsReward::TryShowAd() {
         throw std::logic_error("an ads handler is made with std::make_shared, so its ad can end after it");
     }
     // One-shot, so an ad can never pay its reward twice.
-    auto called = std::make_shared<bool>(false);
-    ShowRewardedVideo(m_key, [self, called](bool isComplete) {
-        if (*called) {
-            return;
-        }
-        *called = true;
-        if (std::shared_ptr<AdsReward> handler = self.lock()) {
-            handler->OnCompleted(isComplete);
-        }
-    });
+    ShowRewardedVideo(m_key, Engine::Once<bool>([self](bool isComplete) {
+                          if (std::shared_ptr<AdsReward> handler = self.lock()) {
+                              handler->OnCompleted(isComplete);
+                          }
+                      }));
     return true;
 }
 

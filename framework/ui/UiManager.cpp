@@ -1,11 +1,11 @@
 #include "framework/ui/UiManager.h"
 
-#include "framework/ui/Logger.h"
-#include "framework/ui/UiPanelBase.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "framework/ui/Logger.h"
+#include "framework/ui/UiPanelBase.h"
 
 #include <exception>
 #include <vector>
@@ -197,11 +197,7 @@ void UiManager::DeInitAsyncBasePanel(UiPanelBase* panel, const std::string& pane
                                      std::function<void(const std::string&)> callback) {
     Engine::Ref<UiPanelBase> ref(panel);
     const uint64_t instanceId = panel->InstanceId();
-    try {
-        panel->DeInit();
-    } catch (...) {
-        Engine::Debug::LogException("the DeInit of panel " + panelName, std::current_exception());
-    }
+    Engine::Guarded([panel] { panel->DeInit(); }, [&] { return "the DeInit of panel " + panelName; });
     Engine::SceneManager& scenes = Engine::SceneManager::Get();
     // Unload the copy that holds this panel: after ResetUIData another copy of the name may be loaded.
     Engine::Scene* own = ref ? ref->GetGameObject()->GetScene() : nullptr;

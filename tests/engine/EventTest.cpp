@@ -1,6 +1,10 @@
 #include "engine/core/Event.h"
 
+#include "engine/core/Debug.h"
+
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -60,4 +64,16 @@ TEST(EventTest, SubscriptionMayOutliveItsEvent) {
     }
     EXPECT_FALSE(subscription.Active());
     subscription.Reset();
+}
+
+TEST(EventTest, AThrowingHandlerIsLoggedAndTheRaiseGoesOn) {
+    LogCapture log;
+    Event<int> event;
+    std::vector<int> seen;
+    event.SubscribeForever([&](int v) { seen.push_back(v); });
+    event.SubscribeForever([](int) { throw std::runtime_error("no such panel"); });
+    event.SubscribeForever([&](int v) { seen.push_back(v * 10); });
+    EXPECT_NO_THROW(event.Raise(2));
+    EXPECT_EQ(seen, (std::vector<int>{2, 20}));
+    EXPECT_TRUE(log.Has("Exception in an event handler: no such panel"));
 }

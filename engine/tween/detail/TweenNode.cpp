@@ -1,6 +1,6 @@
 #include "engine/tween/detail/TweenNode.h"
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/tween/detail/SequenceNode.h"
 
 #include <algorithm>
@@ -101,11 +101,7 @@ void TweenNode::Invoke(const TweenCallback& callback, TweenNode& root) {
     if (!callback || root.lost) {
         return;
     }
-    try {
-        callback();
-    } catch (...) {
-        Debug::LogException("a tween callback", std::current_exception());
-    }
+    Engine::Guarded(callback, "a tween callback");
 }
 
 void TweenNode::Fire(CallbackList& callbacks) {

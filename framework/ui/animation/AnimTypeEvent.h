@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "framework/ui/animation/AnimType.h"
 #include "framework/ui/animation/PlayRequest.h"
-#include "engine/core/Event.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class UiBaseAnimUtil;
 /// animation: each listener gets the kind and the request's counter. Scene builders wire players
 /// with AddListener (their PlayByType answers); code may subscribe too. Listeners are called in
 /// the order they were added. An error thrown by one listener is logged and the others still get
-/// the request.
+/// the request (as with every engine event).
 class AnimTypeEvent {
 public:
     using Handler = std::function<void(AnimType, const PlayState&)>;
@@ -28,8 +28,6 @@ public:
     [[nodiscard]] bool HasListeners() const { return _event.HasSubscribers(); }
 
 private:
-    static Handler Guarded(Handler handler);
-
     Engine::Event<AnimType, const PlayState&> _event;
 };
 

@@ -1,8 +1,6 @@
 #include "framework/ui/animation/PlayRequest.h"
 
-#include "engine/core/Debug.h"
-
-#include <exception>
+#include "engine/core/Guarded.h"
 
 namespace Orvelle::Core::Ui {
 
@@ -15,11 +13,7 @@ PlayRequest::PlayRequest(PlayState playState) : _playState(std::move(playState))
 PlayRequest::~PlayRequest() {
     // Runs while tweens, routines or players are torn down: the request's completion must not throw
     // out of here.
-    try {
-        End();
-    } catch (...) {
-        Engine::Debug::LogException("the end of an animation request", std::current_exception());
-    }
+    Engine::Guarded([this] { End(); }, "the end of an animation request");
 }
 
 void PlayRequest::End() {

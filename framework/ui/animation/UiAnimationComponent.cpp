@@ -3,26 +3,13 @@
 #include "engine/async/Async.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Once.h"
 #include "engine/core/Random.h"
 
 #include <exception>
 #include <stdexcept>
 
 namespace Orvelle::Core::Ui {
-
-namespace {
-// Wraps a completion so that only its first call runs it.
-UiAnimationComponent::Callback Once(UiAnimationComponent::Callback callback) {
-    auto pending = std::make_shared<UiAnimationComponent::Callback>(std::move(callback));
-    return [pending] {
-        UiAnimationComponent::Callback run = std::move(*pending);
-        *pending = nullptr;
-        if (run) {
-            run();
-        }
-    };
-}
-} // namespace
 
 void UiAnimationComponent::Awake() {
     if (auto* animation = GetComponent<Engine::Animation>()) {
@@ -80,7 +67,7 @@ void UiAnimationComponent::PlayQueue(Callback callback) {
 // --- picking and starting ---
 
 void UiAnimationComponent::Run(const Request& request, Callback completion) {
-    Callback once = Once(std::move(completion));
+    Callback once = Engine::Once(std::move(completion));
     try {
         RunUnguarded(request, once);
     } catch (const std::exception& error) {

@@ -1,16 +1,14 @@
 #include "game/shell/bootstrap/SceneBootstrap.h"
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/di/DiContainer.h"
 #include "game/gameplay/entities/player/PlayerMetaService.h"
 #include "game/shell/Wallet.h"
-#include "game/shell/tools/IRoutineRunner.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/save/SaveLoadSystemTrigger.h"
 #include "game/shell/settings/VisualSettingService.h"
+#include "game/shell/tools/IRoutineRunner.h"
 #include "game/ui/panels/GameUIManager.h"
-
-#include <exception>
 
 namespace Core::Bootstrap {
 
@@ -36,11 +34,7 @@ void SceneBootstrap::SaveProgress() {
     if (!_saveLoadSystemTrigger) {
         return;
     }
-    try {
-        _saveLoadSystemTrigger->Save();
-    } catch (...) {
-        Engine::Debug::LogException("saving the records", std::current_exception());
-    }
+    Engine::Guarded([this] { _saveLoadSystemTrigger->Save(); }, "saving the records");
 }
 
 void SceneBootstrap::OnApplicationPause(bool) {

@@ -1,20 +1,14 @@
 #include "game/shell/heroes/CharactersSaveService.h"
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "framework/data/Data.h"
-
-#include <exception>
 
 namespace Core::Heroes {
 
 using Orvelle::Core::Ui::Data;
 
 CharactersSaveService::CharactersSaveService() {
-    try {
-        Data::ExistDirectory(CharacterSaveFolder);
-    } catch (...) {
-        Engine::Debug::LogException("creating the heroes' save folder", std::current_exception());
-    }
+    Engine::Guarded([] { Data::ExistDirectory(CharacterSaveFolder); }, "creating the heroes' save folder");
 }
 
 CharacterSaveInformationContainer CharactersSaveService::RecordOf(const CharacterInformationContainer& hero) {
@@ -33,12 +27,9 @@ void CharactersSaveService::SaveUnder(const std::string& heroKey, CharacterSaveI
 }
 
 void CharactersSaveService::ForceSave(const CharacterSaveInformationContainer& record) {
-    try {
-        Data::SaveToFile(record, std::string(CharactersInfoKey) + record.NameContainer, SaveFormat);
-    } catch (...) {
-        Engine::Debug::LogException("writing the hero record \"" + record.NameContainer + "\"",
-                                    std::current_exception());
-    }
+    Engine::Guarded(
+        [&] { Data::SaveToFile(record, std::string(CharactersInfoKey) + record.NameContainer, SaveFormat); },
+        [&] { return "writing the hero record \"" + record.NameContainer + "\""; });
 }
 
 std::vector<CharacterSaveInformationContainer>

@@ -1,6 +1,7 @@
 #include "game/shell/scenes/ScenesSwitcher.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "game/shell/bootstrap/SceneBootstrap.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/scenes/SceneLoader.h"
@@ -10,20 +11,6 @@
 #include <utility>
 
 namespace Core::Scenes {
-
-namespace {
-// A caller's callback that throws must not leave the switch half done.
-void RunGuarded(const ScenesSwitcher::Callback& callback, const char* what) {
-    if (!callback) {
-        return;
-    }
-    try {
-        callback();
-    } catch (...) {
-        Engine::Debug::LogException(what, std::current_exception());
-    }
-}
-} // namespace
 
 void ScenesSwitcher::SetView(ScenesSwitcherView* view) {
     _view = view;
@@ -63,7 +50,10 @@ void ScenesSwitcher::StartNext() {
     _queue.pop_front();
     Engine::Ref<ScenesSwitcher> self = this;
     auto next = [self, request = std::move(request)] {
-        RunGuarded(request.curtainClosed, "a scene switch's curtain-closed callback");
+        // A caller's callback that throws must not leave the switch half done.
+        if (request.curtainClosed) {
+            Engine::Guarded(request.curtainClosed, "a scene switch's curtain-closed callback");
+        }
         if (self) {
             self->Loading(request.sceneName, request.onComplete).Forget();
         }
@@ -93,12 +83,8 @@ Engine::Task<void> ScenesSwitcher::Loading(std::string sceneName, Callback onCom
         Engine::Debug::LogError("The scene \"" + sceneName + "\" has no SceneBootstrap on a root object");
     }
     if (bootstrap != nullptr) {
-        try {
-            bootstrap->Init();
-        } catch (...) {
-            Engine::Debug::LogException("initialising the scene \"" + sceneName + "\"",
-                                        std::current_exception());
-        }
+        Engine::Guarded([bootstrap] { bootstrap->Init(); },
+                        [&] { return "initialising the scene \"" + sceneName + "\""; });
     }
     // A failed switch still opens the curtain and lets the next one run, but reports no completion.
     Callback completion = bootstrap != nullptr ? std::move(onComplete) : Callback{};
@@ -115,7 +101,9 @@ Engine::Task<void> ScenesSwitcher::Loading(std::string sceneName, Callback onCom
 }
 
 void ScenesSwitcher::Finish(const Callback& onComplete) {
-    RunGuarded(onComplete, "a scene switch's completion callback");
+    if (onComplete) {
+        Engine::Guarded(onComplete, "a scene switch's completion callback");
+    }
     StartNext();
 }
 

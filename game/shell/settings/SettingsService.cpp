@@ -1,13 +1,12 @@
 #include "game/shell/settings/SettingsService.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
+#include "engine/services/Haptics.h"
 #include "framework/ui/CoreUiEvents.h"
 #include "framework/ui/Logger.h"
-#include "engine/core/Application.h"
-#include "engine/core/Debug.h"
-#include "engine/services/Haptics.h"
 #include "game/shell/save/PlayerSaveLoadService.h"
 
-#include <exception>
 #include <optional>
 
 namespace Core::Settings {
@@ -49,12 +48,8 @@ void SettingsService::OnSettingsChanged(int setting, bool state) {
 }
 
 void SettingsService::Save() {
-    try {
-        _saveLoadService->Save();
-    } catch (...) {
-        // The settings stay as switched; the next save writes them.
-        Engine::Debug::LogException("writing the player record", std::current_exception());
-    }
+    // The settings stay as switched when the write fails; the next save writes them.
+    Engine::Guarded([this] { _saveLoadService->Save(); }, "writing the player record");
 }
 
 void SettingsService::UpdateVersion() {

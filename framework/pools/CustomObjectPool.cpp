@@ -1,7 +1,7 @@
 #include "framework/pools/CustomObjectPool.h"
 
-#include "framework/pools/IPoolable.h"
 #include "engine/core/GameObject.h"
+#include "framework/pools/IPoolable.h"
 
 namespace Orvelle::Core {
 
@@ -32,12 +32,11 @@ void CustomObjectPool::DisposePool() {
 
 void CustomObjectPool::InitPool() {
     Engine::PoolCallbacks<Engine::GameObject> callbacks;
-    callbacks.create = [owner = std::weak_ptr<CustomObjectPool*>(_self), name = _objectToPool.Name()] {
-        std::shared_ptr<CustomObjectPool*> alive = owner.lock();
-        if (!alive) {
+    callbacks.create = [this, lifetime = _lifetime.Token(), name = _objectToPool.Name()] {
+        if (lifetime.IsCancellationRequested()) {
             throw Engine::PoolError("The pool of '" + name + "' has no owner any more to create copies");
         }
-        return (*alive)->CreatePooledItem();
+        return CreatePooledItem();
     };
     callbacks.onTake = [](Engine::GameObject* item) { item->SetActive(true); };
     callbacks.onReturn = [root = _root](Engine::GameObject* item) {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "framework/pools/GameObjectPool.h"
-#include "framework/pools/PoolParameters.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "framework/pools/GameObjectPool.h"
+#include "framework/pools/PoolParameters.h"
 
 #include <memory>
 
@@ -16,7 +17,7 @@ class CustomObjectPool {
 public:
     CustomObjectPool(Engine::ObjectTemplate objectToPool, PoolParameters poolParameters,
                      Engine::Transform* root);
-    virtual ~CustomObjectPool() = default;
+    virtual ~CustomObjectPool() { _lifetime.Cancel(); }
     CustomObjectPool(const CustomObjectPool&) = delete;
     CustomObjectPool& operator=(const CustomObjectPool&) = delete;
 
@@ -44,7 +45,7 @@ private:
     const Engine::Ref<Engine::Transform> _root;
     // Copies keep the engine pool alive and may return to it after this owner is gone; only the
     // create callback needs the owner, and it checks this first.
-    std::shared_ptr<CustomObjectPool*> _self = std::make_shared<CustomObjectPool*>(this);
+    Engine::CancellationTokenSource _lifetime;
 };
 
 } // namespace Orvelle::Core

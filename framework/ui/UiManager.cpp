@@ -1,5 +1,6 @@
 #include "framework/ui/UiManager.h"
 
+#include "engine/async/CompletionSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Scene.h"
@@ -17,7 +18,9 @@ constexpr const char* LogTitle = "UiManager";
 }
 
 UiManager::UiManager() = default;
-UiManager::~UiManager() = default;
+UiManager::~UiManager() {
+    _lifetime.Cancel();
+}
 
 void UiManager::ShowUiPanel(const std::string& panelName, bool unloadCurrentOtherPanels) {
     ShowUiPanel(panelName, unloadCurrentOtherPanels, std::shared_ptr<UIData>{});
@@ -51,10 +54,9 @@ void UiManager::ShowUiPanel(const std::string& panelName, bool unloadCurrentOthe
 
 Engine::Task<void> UiManager::LoadAndShow(std::string panelName, bool unloadCurrentOtherPanels,
                                           std::shared_ptr<UIData> data) {
-    std::weak_ptr<bool> alive = _alive;
-    Engine::Task<bool> load = InitPanel(panelName, std::move(data));
-    const bool show = co_await load;
-    if (alive.expired() || !show) {
+    Engine::CancellationToken lifetime = _lifetime.Token();
+    const bool show = co_await InitPanel(panelName, std::move(data));
+    if (lifetime.IsCancellationRequested() || !show) {
         co_return;
     }
     if (UiPanelBase* panel = FindInitialisedUiPanel(panelName)) {
@@ -67,11 +69,10 @@ Engine::Task<bool> UiManager::InitPanel(std::string panelName, std::shared_ptr<U
         co_return false;
     }
     _panelsInLoading.insert(panelName);
-    std::weak_ptr<bool> alive = _alive;
+    Engine::CancellationToken lifetime = _lifetime.Token();
     Engine::SceneOperationPtr operation = Engine::SceneManager::Get().LoadSceneAsync(panelName);
-    Engine::SceneOperationAwaiter loaded{operation};
-    co_await loaded;
-    if (alive.expired()) {
+    co_await operation;
+    if (lifetime.IsCancellationRequested()) {
         co_return false;
     }
 
@@ -162,11 +163,10 @@ void UiManager::HidePanel(const std::string& panelNameToHide) {
     }
     UiPanelBase* panel = _showedPanels.Find(panelNameToHide);
     Engine::Ref<UiPanelBase> ref(panel);
-    auto hideEnded = std::make_shared<bool>(false);
-    std::weak_ptr<bool> alive = _alive;
-    panel->Hide([this, alive, hideEnded](UiPanelBase* hidden) {
-        *hideEnded = true;
-        if (!alive.expired()) {
+    Engine::CompletionSource<void> hideEnded;
+    panel->Hide([this, lifetime = _lifetime.Token(), hideEnded](UiPanelBase* hidden) mutable {
+        hideEnded.TrySetResult();
+        if (!lifetime.IsCancellationRequested()) {
             TryDeinitAsync(hidden);
         }
     });
@@ -179,7 +179,7 @@ void UiManager::HidePanel(const std::string& panelNameToHide) {
         _panelName = "";
     }
     // A panel kept loaded whose hide ended inside the call: it may be shown again.
-    if (*hideEnded && panel->IsNotDeInitAsync()) {
+    if (hideEnded.IsCompleted() && panel->IsNotDeInitAsync()) {
         _panelsToHide.RemoveIfHolds(panelNameToHide, panel->InstanceId());
     }
 }
@@ -204,24 +204,23 @@ void UiManager::DeInitAsyncBasePanel(UiPanelBase* panel, const std::string& pane
     Engine::SceneOperationPtr operation = own != nullptr && !own->IsPersistent()
                                               ? scenes.UnloadSceneAsync(own)
                                               : scenes.UnloadSceneAsync(panelName);
-    std::weak_ptr<bool> alive = _alive;
-    operation->OnCompleted(
-        [this, alive, panelName, instanceId, callback = std::move(callback)](Engine::SceneOperation&) {
-            if (alive.expired()) {
-                return;
-            }
-            _initedPanels.RemoveIfHolds(panelName, instanceId);
-            _showedPanels.RemoveIfHolds(panelName, instanceId);
-            _panelsToHide.RemoveIfHolds(panelName, instanceId);
-            // A panel shown while its scene unloaded must not leave its name as the current one.
-            if (_panelName == panelName && !_showedPanels.Contains(panelName)) {
-                _panelName = "";
-            }
-            if (callback) {
-                callback(panelName);
-            }
-            OnSceneUnloaded.Raise(panelName);
-        });
+    operation->OnCompleted([this, lifetime = _lifetime.Token(), panelName, instanceId,
+                            callback = std::move(callback)](Engine::SceneOperation&) {
+        if (lifetime.IsCancellationRequested()) {
+            return;
+        }
+        _initedPanels.RemoveIfHolds(panelName, instanceId);
+        _showedPanels.RemoveIfHolds(panelName, instanceId);
+        _panelsToHide.RemoveIfHolds(panelName, instanceId);
+        // A panel shown while its scene unloaded must not leave its name as the current one.
+        if (_panelName == panelName && !_showedPanels.Contains(panelName)) {
+            _panelName = "";
+        }
+        if (callback) {
+            callback(panelName);
+        }
+        OnSceneUnloaded.Raise(panelName);
+    });
 }
 
 void UiManager::ReloadPanel(const std::string& panelName, bool unloadCurrentOtherPanels,

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "framework/ui/PanelMap.h"
-#include "framework/ui/UIData.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
+#include "framework/ui/PanelMap.h"
+#include "framework/ui/UIData.h"
 
 #include <functional>
 #include <memory>
@@ -125,8 +126,8 @@ private:
     std::set<std::string> _panelsInLoading;
     /// Marked by a show that closes the other panels.
     std::set<std::string> _panelsToUnload;
-    /// Lets continuations that outlive the manager see that it is gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    /// Cancelled when the manager goes, so continuations that outlive it end quietly.
+    Engine::CancellationTokenSource _lifetime;
 };
 
 } // namespace Orvelle::Core::Ui

@@ -2,13 +2,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
 
-#include <unordered_map>
+#include <vector>
 
 namespace Tools {
 
 /// Sits on a trigger volume and reports the colliders entering, staying in and leaving it, with
-/// how long each one has stayed (in fixed steps of game time).
+/// how long each one has stayed (in fixed steps of game time). A collider destroyed inside gets no
+/// exit; its record is dropped with it, so nothing else ever takes over its staying time.
 class Trigger : public Engine::Component {
 public:
     Engine::Event<Engine::Collider*> OnEnter;
@@ -26,8 +29,18 @@ protected:
     void OnTriggerExit(Engine::Collider* other) override;
 
 private:
-    // Colliders serve only as keys here; nothing is reached through them.
-    std::unordered_map<Engine::Collider*, float> _stayingTimeMap;
+    struct Stay {
+        Engine::Ref<Engine::Collider> collider;
+        float seconds = 0.0f;
+    };
+
+    /// The live record of `collider`, or nullptr.
+    [[nodiscard]] const Stay* Find(const Engine::Collider* collider) const;
+    Stay* Find(const Engine::Collider* collider);
+    /// The record of `collider`, made at 0 when there is none; drops the records of destroyed ones.
+    Stay& Record(Engine::Collider* collider);
+
+    std::vector<Stay> _stayingTimes;
 };
 
 } // namespace Tools

@@ -77,3 +77,21 @@ TEST_F(TriggerTest, ClearRestartsOnlyARecordedCollider) {
     Steps(1);
     EXPECT_FLOAT_EQ(trigger->GetStayingTimeFor(heroCollider), 0.02f);
 }
+
+TEST_F(TriggerTest, AColliderDestroyedInsideLeavesNoStayingTimeBehind) {
+    MoveHero({0, 0, 0});
+    Steps(3);
+    ASSERT_GT(trigger->GetStayingTimeFor(heroCollider), 0.0f);
+    // Destroyed inside, the hero gets no exit. Asking with its old address stands for a new collider
+    // that the allocator places there: it must not find the hero's time.
+    Engine::Collider* const gone = heroCollider;
+    Engine::Object::Destroy(hero);
+    Steps(1);
+    EXPECT_EQ(trigger->GetStayingTimeFor(gone), 0.0f);
+
+    Engine::GameObject* next = Character("Next", {0, 0, 0});
+    auto* nextCollider = next->GetComponent<Engine::Collider>();
+    Steps(2); // the enter, then one stay
+    EXPECT_FLOAT_EQ(trigger->GetStayingTimeFor(nextCollider), 0.02f);
+    EXPECT_EQ(events.back(), "stay Next 0.020000");
+}

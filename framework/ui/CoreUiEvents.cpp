@@ -2,9 +2,9 @@
 
 namespace Orvelle::Core::Ui {
 
-Engine::Event<int, bool> CoreUiEvents::OnSettingsChanged;
+Engine::Event<SettingsType, bool> CoreUiEvents::OnSettingsChanged;
 
-void CoreUiEvents::ChangeSettingsState(int setting, bool state) {
+void CoreUiEvents::ChangeSettingsState(SettingsType setting, bool state) {
     if (OnSettingsChanged.HasSubscribers()) {
         OnSettingsChanged.Raise(setting, state);
     }

@@ -1,9 +1,9 @@
 #include "framework/ui/buttons/SettingsButton.h"
 
-#include "framework/data/Data.h"
-#include "framework/ui/CoreUiEvents.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/Image.h"
+#include "framework/data/Data.h"
+#include "framework/ui/CoreUiEvents.h"
 
 namespace Orvelle::Core::Ui {
 
@@ -13,7 +13,7 @@ std::string SpriteText(const Engine::Sprite& sprite) {
 }
 } // namespace
 
-void SettingsButton::Init(int settingsType, bool defaultState) {
+void SettingsButton::Init(SettingsType settingsType, bool defaultState) {
     m_settingsType = settingsType;
     SetSettingState(defaultState);
     ButtonControllerBase::Init([this] { SetSettingState(!SettingState()); });
@@ -40,7 +40,7 @@ void SettingsButton::SetGraphicState(bool isOn) {
 }
 
 std::string SettingsButton::Key() const {
-    return "Setting_" + std::to_string(m_settingsType);
+    return "Setting_" + std::to_string(static_cast<int>(m_settingsType));
 }
 
 bool SettingsButton::SettingState() const {

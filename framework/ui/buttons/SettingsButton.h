@@ -1,21 +1,21 @@
 #pragma once
 
-#include "framework/ui/buttons/ButtonControllerBase.h"
 #include "engine/ui/Sprite.h"
+#include "framework/ui/SettingsType.h"
+#include "framework/ui/buttons/ButtonControllerBase.h"
 
 #include <string>
 
 namespace Orvelle::Core::Ui {
 
-/// Toggles one stored on/off setting: the key-value entry "Setting_<n>" (as "true" / "false"), the
-/// button's look, and CoreUiEvents::OnSettingsChanged follow each change.
+/// Toggles one stored on/off setting: the key-value entry "Setting_<n>" (n the setting's number, the
+/// value "true" / "false"), the button's look, and CoreUiEvents::OnSettingsChanged follow each change.
 class SettingsButton : public ButtonControllerBase {
 public:
     using ButtonControllerBase::Init;
 
-    /// Takes the setting number (the game's SettingsType), writes `defaultState` as the setting's
-    /// state, and makes a click flip it.
-    void Init(int settingsType, bool defaultState);
+    /// Takes the setting, writes `defaultState` as the setting's state, and makes a click flip it.
+    void Init(SettingsType settingsType, bool defaultState);
     /// Writes the setting's state.
     void SetState(bool state);
     /// Shows the on or off sprite on the button's image; with a sprite missing, warns and keeps the look.
@@ -28,14 +28,15 @@ public:
     /// Stores the state, shows it, then announces it.
     void SetSettingState(bool value);
 
-    [[nodiscard]] int SettingsType() const { return m_settingsType; }
+    /// The setting of Init; -1 before it.
+    [[nodiscard]] SettingsType Setting() const { return m_settingsType; }
     /// The looks for on and off (set by the scene that builds the button).
     void SetStateSprites(Engine::Sprite onStateSprite, Engine::Sprite offStateSprite);
 
 private:
     Engine::Sprite m_onStateSprite;
     Engine::Sprite m_offStateSprite;
-    int m_settingsType = -1;
+    SettingsType m_settingsType = static_cast<SettingsType>(-1);
 };
 
 } // namespace Orvelle::Core::Ui

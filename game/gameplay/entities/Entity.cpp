@@ -30,7 +30,7 @@ void Entity::ApplyDamage(int damage) {
     const int wholeBefore = Engine::Mathf::TruncToInt(before);
     health.SetRawValue(before - static_cast<float>(damage));
     const int wholeAfter = Engine::Mathf::TruncToInt(health.RawValue());
-    _damageApplied.Raise(damage, wholeBefore - std::max(wholeAfter, 0));
+    _damageApplied.Raise({damage, wholeBefore - std::max(wholeAfter, 0)});
     PlayHitFeedback();
     if (wholeAfter <= 0) {
         health.SetRawValue(0.0f);

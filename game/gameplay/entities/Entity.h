@@ -9,8 +9,8 @@
 #include "game/gameplay/entities/IMortal.h"
 #include "game/gameplay/entities/ManualStats.h"
 #include "game/gameplay/entities/TakeDamageSound.h"
-#include "game/shell/tools/IRoutineRunner.h"
 #include "game/shell/tools/IPauseHandler.h"
+#include "game/shell/tools/IRoutineRunner.h"
 
 #include <memory>
 #include <optional>
@@ -22,12 +22,12 @@ namespace Core::Entities {
 /// ApplyDamage and reports them through DamageApplied and Died.
 ///
 /// A fighter dies once: Died is raised the first time its health reaches 0, it stops moving, and
-/// later hits still lower nothing and report (damage, 0) but raise Died no more, until a subclass
+/// later hits still lower nothing and report {damage, 0} but raise Died no more, until a subclass
 /// brings it back with ResetDeath.
 class Entity : public Engine::Component, public IMortal, public Pause::IPauseHandler {
 public:
     /// Raised on every hit with the damage asked and the health points actually removed.
-    [[nodiscard]] Engine::Event<int, int>& DamageApplied() override { return _damageApplied; }
+    [[nodiscard]] Engine::Event<AppliedDamage>& DamageApplied() override { return _damageApplied; }
     /// Raised with the entity when it dies.
     [[nodiscard]] Engine::Event<Entity&>& Died() { return _died; }
 
@@ -83,7 +83,7 @@ protected:
 private:
     void PlayHitFeedback();
 
-    Engine::Event<int, int> _damageApplied;
+    Engine::Event<AppliedDamage> _damageApplied;
     Engine::Event<Entity&> _died;
     std::shared_ptr<ManualStats> _stats;
     Engine::Ref<IEntityAttack> _attack;

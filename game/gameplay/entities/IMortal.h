@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/gameplay/entities/AppliedDamage.h"
 
 namespace Core::Entities {
 
@@ -10,7 +11,7 @@ public:
     virtual ~IMortal() = default;
 
     /// Raised with the damage asked and the health points actually removed.
-    [[nodiscard]] virtual Engine::Event<int, int>& DamageApplied() = 0;
+    [[nodiscard]] virtual Engine::Event<AppliedDamage>& DamageApplied() = 0;
     virtual void ApplyDamage(int damage) = 0;
 };
 

@@ -21,27 +21,29 @@ std::optional<std::string> Stored(const std::string& version) {
 SettingsService::SettingsService(Save::PlayerSaveLoadService& saveLoadService)
     : _saveLoadService(&saveLoadService) {
     _settingsChanged = Orvelle::Core::Ui::CoreUiEvents::OnSettingsChanged.Subscribe(
-        [this](int setting, bool state) { OnSettingsChanged(setting, state); });
+        [this](Orvelle::Core::Ui::SettingsType setting, bool state) { OnSettingsChanged(setting, state); });
 }
 
 void SettingsService::Dispose() {
     _settingsChanged.Reset();
 }
 
-void SettingsService::OnSettingsChanged(int setting, bool state) {
+void SettingsService::OnSettingsChanged(Orvelle::Core::Ui::SettingsType setting, bool state) {
+    using Orvelle::Core::Ui::SettingsType;
     switch (setting) {
-    case 0:
+    case SettingsType::Sound:
         Sound = state;
         break;
-    case 1:
+    case SettingsType::Music:
         Music = state;
         break;
-    case 2:
+    case SettingsType::Vibro:
         Vibration = state;
         Engine::Haptics::SetEnabled(state);
         break;
     default:
-        Orvelle::Core::Ui::Logger::Error("parameter : " + std::to_string(setting), "Settings exception");
+        Orvelle::Core::Ui::Logger::Error("parameter : " + std::to_string(static_cast<int>(setting)),
+                                         "Settings exception");
         break;
     }
     Save();

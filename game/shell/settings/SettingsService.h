@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/ui/SettingsType.h"
 #include "game/shell/save/ISaveReader.h"
 #include "game/shell/save/ISaveWriter.h"
 #include "game/shell/save/PlayerSaveData.h"
@@ -34,9 +35,9 @@ public:
 
     /// Stops following the toggles.
     void Dispose();
-    /// A toggle changed: 0 sound, 1 music, 2 vibration (which also switches the haptics). Any other
-    /// number is logged as an error. The player record is written in every case.
-    void OnSettingsChanged(int setting, bool state);
+    /// A toggle changed; vibration also switches the haptics. An unknown setting is logged as an
+    /// error and switches nothing. The player record is written in every case.
+    void OnSettingsChanged(Orvelle::Core::Ui::SettingsType setting, bool state);
     /// Writes the player record now.
     void Save();
     /// Moves Version to PreviousVersion, records the application's version, and saves.

@@ -1,12 +1,14 @@
 #include "game/shell/sound/SoundManager.h"
 
-#include "framework/ui/CoreUiEvents.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
+#include "framework/ui/CoreUiEvents.h"
 #include "game/shell/settings/SettingsService.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace Sound {
 
@@ -29,7 +31,7 @@ void SoundManager::Construct(Engine::DiContainer& container) {
 
 void SoundManager::OnEnable() {
     _settingsChanged = Orvelle::Core::Ui::CoreUiEvents::OnSettingsChanged.Subscribe(
-        [this](int setting, bool state) { OnSettingsChanged(setting, state); });
+        [this](Orvelle::Core::Ui::SettingsType setting, bool state) { OnSettingsChanged(setting, state); });
 }
 
 void SoundManager::OnDisable() {
@@ -63,20 +65,22 @@ void SoundManager::MuteEffects(bool mute) {
     }
 }
 
-void SoundManager::OnSettingsChanged(int setting, bool state) {
+void SoundManager::OnSettingsChanged(Orvelle::Core::Ui::SettingsType setting, bool state) {
+    using Orvelle::Core::Ui::SettingsType;
     switch (setting) {
-    case 0:
+    case SettingsType::Sound:
         MuteEffects(!state);
         break;
-    case 1:
+    case SettingsType::Music:
         if (Engine::AudioSource* music = _audioSourceBackground.Get()) {
             music->SetMute(!state);
         }
         break;
-    case 2:
+    case SettingsType::Vibro:
         break;
     default:
-        throw std::out_of_range("setting");
+        Engine::Debug::LogError("SoundManager: unknown setting " + std::to_string(static_cast<int>(setting)));
+        break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/SettingsType.h"
 #include "game/shell/tools/Singleton.h"
 
 #include <vector>
@@ -45,8 +46,9 @@ protected:
     void OnDisable() override;
 
 private:
-    /// 0 sound, 1 music, 2 vibration (nothing to do); another number is an error.
-    void OnSettingsChanged(int setting, bool state);
+    /// Mutes or unmutes the effects or the music (vibration: nothing to do). An unknown setting is
+    /// logged as an error and switches nothing, as the settings service does.
+    void OnSettingsChanged(Orvelle::Core::Ui::SettingsType setting, bool state);
     void MuteEffects(bool mute);
 
     Engine::Ref<Engine::AudioSource> _audioSourceBackground;

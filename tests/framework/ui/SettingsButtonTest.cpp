@@ -1,10 +1,10 @@
 #include "framework/ui/buttons/SettingsButton.h"
 
-#include "framework/data/Data.h"
-#include "framework/ui/CoreUiEvents.h"
 #include "engine/core/Application.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UiTesting.h"
+#include "framework/data/Data.h"
+#include "framework/ui/CoreUiEvents.h"
 #include "support/TempDir.h"
 #include "support/UiTestHelpers.h"
 
@@ -26,10 +26,11 @@ protected:
         _savedPath = Engine::Application::PersistentDataPath();
         Engine::Application::SetPersistentDataPath(dir.Path());
         Engine::Prefs::Reset();
-        _subscription = CoreUiEvents::OnSettingsChanged.Subscribe([this](int setting, bool state) {
+        _subscription = CoreUiEvents::OnSettingsChanged.Subscribe([this](SettingsType setting, bool state) {
             // Announced after the store and the look have changed.
-            changes.push_back({setting, state});
-            storedAtEvent.push_back(Engine::Prefs::GetString("Setting_" + std::to_string(setting)));
+            const int number = static_cast<int>(setting);
+            changes.push_back({number, state});
+            storedAtEvent.push_back(Engine::Prefs::GetString("Setting_" + std::to_string(number)));
             spriteAtEvent.push_back(image ? image->GetSprite().name : "");
         });
     }
@@ -62,7 +63,7 @@ private:
 TEST_F(SettingsButtonTest, EachClickFlipsTheStoreTheLookAndTheEventInThatOrder) {
     SettingsButton* button = MakeButton();
     button->SetStateSprites({"sound_on", {64, 64}}, {"sound_off", {64, 64}});
-    button->Init(1, true);
+    button->Init(SettingsType::Music, true);
     EXPECT_EQ(button->Key(), "Setting_1");
     EXPECT_TRUE(button->SettingState());
     Tick();
@@ -82,7 +83,7 @@ TEST_F(SettingsButtonTest, EachClickFlipsTheStoreTheLookAndTheEventInThatOrder) 
 
 TEST_F(SettingsButtonTest, TogglesSurviveARestartOfTheApp) {
     SettingsButton* button = MakeButton();
-    button->Init(2, true);
+    button->Init(SettingsType::Vibro, true);
     button->Press();
     runtime->NotifyQuit();
     runtime.reset();
@@ -96,7 +97,7 @@ TEST_F(SettingsButtonTest, TogglesSurviveARestartOfTheApp) {
 TEST_F(SettingsButtonTest, WithoutBothSpritesTheLookStaysButTheSettingIsStoredAndAnnounced) {
     SettingsButton* button = MakeButton();
     button->SetStateSprites({"on", {64, 64}}, {});
-    button->Init(0, false);
+    button->Init(SettingsType::Sound, false);
     EXPECT_TRUE(log.Has("No available one of state sprites OnStateSprite on, OffStateSprite null"));
     button->Press();
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 2) << "a warning on every change";

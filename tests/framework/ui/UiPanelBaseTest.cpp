@@ -1,14 +1,14 @@
 #include "framework/ui/UiPanelBase.h"
 
+#include "engine/core/Scene.h"
+#include "engine/di/DiContainer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "framework/ui/CoreUiEvents.h"
 #include "framework/ui/DictionaryExtensions.h"
 #include "framework/ui/UiInstaller.h"
 #include "framework/ui/UiManager.h"
 #include "framework/ui/animation/UiAnimEventHandler.h"
-#include "engine/core/Scene.h"
-#include "engine/di/DiContainer.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "support/UiTestHelpers.h"
 
 #include <map>
@@ -115,15 +115,16 @@ TEST_F(UiPanelBaseTest, RaycastSwitchesAndTheSceneName) {
 }
 
 TEST(CoreUiEventsTest, SettingsChangesReachTheSubscribers) {
-    std::vector<std::pair<int, bool>> seen;
+    std::vector<std::pair<SettingsType, bool>> seen;
     {
         auto subscription = CoreUiEvents::OnSettingsChanged.Subscribe(
-            [&](int setting, bool state) { seen.emplace_back(setting, state); });
-        CoreUiEvents::ChangeSettingsState(1, false);
-        CoreUiEvents::ChangeSettingsState(2, true);
+            [&](SettingsType setting, bool state) { seen.emplace_back(setting, state); });
+        CoreUiEvents::ChangeSettingsState(SettingsType::Music, false);
+        CoreUiEvents::ChangeSettingsState(SettingsType::Vibro, true);
     }
-    CoreUiEvents::ChangeSettingsState(0, true); // nobody listens any more
-    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}}));
+    CoreUiEvents::ChangeSettingsState(SettingsType::Sound, true); // nobody listens any more
+    EXPECT_EQ(seen, (std::vector<std::pair<SettingsType, bool>>{{SettingsType::Music, false},
+                                                                {SettingsType::Vibro, true}}));
     CoreUiEvents::Reset();
 }
 

@@ -31,8 +31,8 @@ public:
                 line << "health " << value << " " << delta;
                 calls.push_back(line.str());
             });
-        _bag += entity.DamageApplied().Subscribe([this](int asked, int removed) {
-            calls.push_back("damage " + std::to_string(asked) + " " + std::to_string(removed));
+        _bag += entity.DamageApplied().Subscribe([this](AppliedDamage hit) {
+            calls.push_back("damage " + std::to_string(hit.Damage) + " " + std::to_string(hit.HealthRemoved));
         });
         _bag += entity.Died().Subscribe([this](Entity&) { calls.push_back("died"); });
         _bag += Entity::TakeDamageSoundRequested().Subscribe([this](TakeDamageSound sound) {
@@ -193,7 +193,7 @@ TEST_F(EntityTest, TurnBasedHeroesAskForTheCharacterSound) {
 TEST_F(EntityTest, AnEntityWithoutStatsLogsAndTakesNoHit) {
     Entity* entity = Engine::GameObject::Create("Empty")->AddComponent<Entity>();
     int hits = 0;
-    auto applied = entity->DamageApplied().Subscribe([&](int, int) { ++hits; });
+    auto applied = entity->DamageApplied().Subscribe([&](AppliedDamage) { ++hits; });
     entity->ApplyDamage(5);
     EXPECT_EQ(hits, 0);
     EXPECT_TRUE(log.Contains("no stats", Engine::LogType::Warning));

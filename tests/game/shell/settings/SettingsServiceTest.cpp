@@ -1,14 +1,15 @@
 #include "game/shell/settings/SettingsService.h"
 
-#include "framework/ui/CoreUiEvents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Json.h"
+#include "framework/ui/CoreUiEvents.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/support/ShellTest.h"
 
 #include <fstream>
 
 using Orvelle::Core::Ui::CoreUiEvents;
+using Orvelle::Core::Ui::SettingsType;
 using Orvelle::Testing::ShellTest;
 
 namespace {
@@ -28,21 +29,21 @@ protected:
 };
 
 TEST_F(SettingsServiceTest, EveryToggleIsWrittenAtOnce) {
-    CoreUiEvents::ChangeSettingsState(1, false);
+    CoreUiEvents::ChangeSettingsState(SettingsType::Music, false);
     EXPECT_FALSE(Service().Music);
     EXPECT_EQ(Settings()["Music"], false);
-    CoreUiEvents::ChangeSettingsState(0, false);
+    CoreUiEvents::ChangeSettingsState(SettingsType::Sound, false);
     EXPECT_EQ(Settings()["Sound"], false);
-    CoreUiEvents::ChangeSettingsState(2, true);
+    CoreUiEvents::ChangeSettingsState(SettingsType::Vibro, true);
     EXPECT_EQ(Settings()["Vibro"], true);
     EXPECT_TRUE(Engine::Haptics::IsEnabled());
-    CoreUiEvents::ChangeSettingsState(2, false);
+    CoreUiEvents::ChangeSettingsState(SettingsType::Vibro, false);
     EXPECT_FALSE(Engine::Haptics::IsEnabled());
 }
 
 TEST_F(SettingsServiceTest, AnUnknownSettingIsReportedAndTheRecordStillWritten) {
     std::filesystem::remove(FileData("Player"));
-    Service().OnSettingsChanged(5, true);
+    Service().OnSettingsChanged(static_cast<SettingsType>(5), true);
     EXPECT_TRUE(log.Has("OrvelleLog Error Settings exception : parameter : 5"));
     EXPECT_TRUE(std::filesystem::exists(FileData("Player")));
     EXPECT_EQ(Settings()["Music"], true);
@@ -64,7 +65,7 @@ TEST_F(SettingsServiceTest, TheSoundManagerMutesItsSourcesByTheSettings) {
     EXPECT_FALSE(sound->BackgroundSource()->Mute());
     EXPECT_FALSE(sound->RandomPitchSource()->Mute());
 
-    CoreUiEvents::ChangeSettingsState(0, false);
+    CoreUiEvents::ChangeSettingsState(SettingsType::Sound, false);
     EXPECT_TRUE(sound->IncrementPitchSource()->Mute());
     EXPECT_TRUE(sound->RandomPitchSource()->Mute());
     for (const auto& source : sound->EffectSources()) {
@@ -72,9 +73,9 @@ TEST_F(SettingsServiceTest, TheSoundManagerMutesItsSourcesByTheSettings) {
     }
     EXPECT_FALSE(sound->BackgroundSource()->Mute());
 
-    CoreUiEvents::ChangeSettingsState(1, false);
+    CoreUiEvents::ChangeSettingsState(SettingsType::Music, false);
     EXPECT_TRUE(sound->BackgroundSource()->Mute());
-    CoreUiEvents::ChangeSettingsState(2, false); // vibration: nothing for sound
+    CoreUiEvents::ChangeSettingsState(SettingsType::Vibro, false); // vibration: nothing for sound
 
     // Init applies the saved switches again.
     Service().Sound = true;

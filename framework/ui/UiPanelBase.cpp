@@ -1,10 +1,10 @@
 #include "framework/ui/UiPanelBase.h"
 
-#include "framework/ui/animation/UiAnimEventHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "framework/ui/animation/UiAnimEventHandler.h"
 
 namespace Orvelle::Core::Ui {
 
@@ -12,15 +12,14 @@ void UiPanelBase::Init() {
     Init(std::shared_ptr<UIData>{});
 }
 
-void UiPanelBase::Init(std::shared_ptr<UIData> /*data*/) {
-    auto* canvas = GetComponent<Engine::Canvas>();
-    if (canvas == nullptr) {
-        return;
+void UiPanelBase::Init(std::shared_ptr<UIData> data) {
+    if (auto* canvas = GetComponent<Engine::Canvas>()) {
+        canvas->SetWorldCamera(Engine::Camera::Main());
+        if (_dummy) {
+            _canvasGroup = _dummy->GetComponent<Engine::CanvasGroup>();
+        }
     }
-    canvas->SetWorldCamera(Engine::Camera::Main());
-    if (_dummy) {
-        _canvasGroup = _dummy->GetComponent<Engine::CanvasGroup>();
-    }
+    OnInit(std::move(data));
 }
 
 void UiPanelBase::ApplyOverlay(const std::optional<std::string>& /*panelName*/) {}

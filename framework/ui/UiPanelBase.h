@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/ui/UIData.h"
-#include "framework/ui/animation/AnimTypeEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "framework/ui/UIData.h"
+#include "framework/ui/animation/AnimTypeEvent.h"
 
 #include <functional>
 #include <memory>
@@ -18,16 +18,16 @@ namespace Orvelle::Core::Ui {
 class UiManager;
 
 /// Base of every panel: the component on a root object of the panel's scene, found and driven by
-/// the UiManager. Panels override Init(data) (the record's kind is theirs to check) and call the
-/// base from it. Show and Hide ask the panel's animation players, wired to AnimationEvents(), for
-/// the Show and Hide animations.
+/// the UiManager. Panels override OnInit(data) (the record's kind is theirs to check); Init does the
+/// base's part first, then calls it. Show and Hide ask the panel's animation players, wired to
+/// AnimationEvents(), for the Show and Hide animations.
 class UiPanelBase : public Engine::Component {
 public:
     /// Initialises with no data.
-    virtual void Init();
-    /// Initialises with a record: the base points the canvas on this object (if any) at the main
-    /// camera and takes the canvas group of the dummy. Overrides read the record and call the base.
-    virtual void Init(std::shared_ptr<UIData> data);
+    void Init();
+    /// Initialises with a record: points the canvas on this object (if any) at the main camera and
+    /// takes the canvas group of the dummy, then runs the panel's OnInit.
+    void Init(std::shared_ptr<UIData> data);
     /// Called just before the manager unloads the panel's scene.
     virtual void DeInit() {}
     /// Nothing calls it; for panels that reset themselves.
@@ -64,6 +64,8 @@ public:
     [[nodiscard]] AnimTypeEvent& AnimationEvents() { return _animationEvents; }
 
 protected:
+    /// The panel's own part of Init: read the record (empty when there is none).
+    virtual void OnInit(std::shared_ptr<UIData> /*data*/) {}
     /// Switch the panel's input off and on.
     void DisableRaycast();
     void EnableRaycast();

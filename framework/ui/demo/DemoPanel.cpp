@@ -1,9 +1,5 @@
 #include "framework/ui/demo/DemoPanel.h"
 
-#include "framework/ui/animation/UiAnimationComponent.h"
-#include "framework/ui/animation/UiTweener.h"
-#include "framework/ui/animation/UiTweenerComponent.h"
-#include "framework/ui/demo/DemoPanelData.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +9,10 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/animation/UiAnimationComponent.h"
+#include "framework/ui/animation/UiTweener.h"
+#include "framework/ui/animation/UiTweenerComponent.h"
+#include "framework/ui/demo/DemoPanelData.h"
 
 namespace Orvelle::Core::Ui {
 
@@ -74,12 +74,11 @@ void AddHidePlayer(Engine::GameObject* dummy) {
 
 } // namespace
 
-void DemoPanel::Init(std::shared_ptr<UIData> data) {
+void DemoPanel::OnInit(std::shared_ptr<UIData> data) {
     if (_title) {
         auto record = std::dynamic_pointer_cast<DemoPanelData>(data);
         _title->SetText(record ? record->Title : DefaultTitle);
     }
-    UiPanelBase::Init(std::move(data));
 }
 
 void RegisterDemoPanelScene(Engine::SceneManager& scenes) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/ui/UiPanelBase.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UiPanelBase.h"
 
 #include <memory>
 
@@ -21,11 +21,11 @@ public:
     static constexpr const char* SceneName = "DemoPanel";
     static constexpr const char* DefaultTitle = "Demo";
 
-    /// Shows the record's title (a DemoPanelData), or the default title without one.
-    using UiPanelBase::Init;
-    void Init(std::shared_ptr<UIData> data) override;
-
     void SetTitle(Engine::Text* title) { _title = title; }
+
+protected:
+    /// Shows the record's title (a DemoPanelData), or the default title without one.
+    void OnInit(std::shared_ptr<UIData> data) override;
 
 private:
     Engine::Ref<Engine::Text> _title;

@@ -22,7 +22,7 @@ void BootstrapPanel::SetSupportButton(Engine::Button* supportButton) {
                                                : Engine::Subscription();
 }
 
-void BootstrapPanel::Init(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
+void BootstrapPanel::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
     if (Engine::Button* support = _supportButton.Get()) {
         support->GetGameObject()->SetActive(false);
     }
@@ -33,7 +33,6 @@ void BootstrapPanel::Init(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
             [this](float value) { UpdateProgressFill(value); });
     }
     UpdateProgressFill(0.0f);
-    UiPanelBase::Init(std::move(data));
 }
 
 void BootstrapPanel::UpdateProgressFill(float value) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/ui/UiPanelBase.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/UiPanelBase.h"
 #include "game/ui/panels/BootstrapUIData.h"
 
 #include <memory>
@@ -20,11 +20,6 @@ struct BootstrapUIConfig;
 /// The loading screen "BootstrapUI": a bar that fills with the start-up progress.
 class BootstrapPanel : public Orvelle::Core::Ui::UiPanelBase {
 public:
-    using UiPanelBase::Init;
-    /// Hides the support button, follows the record's progress (another record counts as none) and
-    /// shows the empty bar.
-    void Init(std::shared_ptr<Orvelle::Core::Ui::UIData> data) override;
-
     /// The fill's width: MinSize + value × (the reference's width − MinSize), not clamped.
     void UpdateProgressFill(float value);
     /// Opens the publisher's support page.
@@ -41,6 +36,11 @@ public:
 
     /// Builds the loading screen's scene.
     static void BuildScene(Engine::Scene& scene, const BootstrapUIConfig& look);
+
+protected:
+    /// Hides the support button, follows the record's progress (another record counts as none) and
+    /// shows the empty bar.
+    void OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) override;
 
 private:
     Engine::Ref<Engine::Image> _progress;

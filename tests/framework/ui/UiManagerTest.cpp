@@ -42,14 +42,12 @@ class TracePanel : public UiPanelBase {
 public:
     explicit TracePanel(PanelOptions options) : _options(options) {}
 
-    using UiPanelBase::Init;
-    void Init(std::shared_ptr<UIData> data) override {
+    void OnInit(std::shared_ptr<UIData> data) override {
         auto record = std::dynamic_pointer_cast<Record>(data);
         Trace("Init(" + (record ? record->tag : std::string("none")) + ")");
         if (_options.throwInInit) {
             throw std::runtime_error("no record");
         }
-        UiPanelBase::Init(std::move(data));
     }
     void DeInit() override { Trace("DeInit"); }
     void ApplyOverlay(const std::optional<std::string>& panelName) override {

@@ -267,8 +267,7 @@ Engine::Task<void> UiAnimationComponent::Watch(Engine::Ref<UiAnimationComponent>
                                                std::string clipName, Engine::CancellationToken token) {
     // An empty name watches the whole queue.
     while (self && self->StillPlays(clipName)) {
-        auto endOfFrame = Engine::Async::EndOfFrame(token);
-        co_await endOfFrame;
+        co_await Engine::Async::EndOfFrame(token);
     }
     if (self) {
         self->FinishWatch(id);

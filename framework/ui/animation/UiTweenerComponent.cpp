@@ -111,17 +111,15 @@ Engine::Task<void> UiTweenerComponent::Wait(std::vector<Engine::Ref<UiTweener>> 
         }
     }
     if (looping) {
-        auto delay =
-            Engine::Async::Delay(Engine::Mathf::TruncToInt(longest * 1000.0f), Engine::TimeKind::Real, token);
-        co_await delay;
+        co_await Engine::Async::Delay(Engine::Mathf::TruncToInt(longest * 1000.0f), Engine::TimeKind::Real,
+                                      token);
     } else {
         auto anyPlaying = [&tweeners] {
             return std::any_of(tweeners.begin(), tweeners.end(),
                                [](const Engine::Ref<UiTweener>& t) { return t && t->IsPlaying(); });
         };
         while (anyPlaying()) {
-            auto delay = Engine::Async::Delay(PollMilliseconds, Engine::TimeKind::Real, token);
-            co_await delay;
+            co_await Engine::Async::Delay(PollMilliseconds, Engine::TimeKind::Real, token);
         }
     }
     OnPlayEnded(request);

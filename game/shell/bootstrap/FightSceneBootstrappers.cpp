@@ -35,8 +35,7 @@ Engine::Task<void> FightSceneBootstrap::WaitForActiveScene() {
             InitFog();
             co_return;
         }
-        auto endOfFrame = Engine::Async::EndOfFrame(destroyed);
-        co_await endOfFrame;
+        co_await Engine::Async::EndOfFrame(destroyed);
     }
 }
 

@@ -66,10 +66,8 @@ Engine::Task<void> GameBootstrap::Sequence() {
     InitPreload();
     InitData();
     InitSettingProject();
-    Engine::Task<void> nimbra = InitNimbra();
-    co_await nimbra;
-    Engine::Task<void> project = InitProject();
-    co_await project;
+    co_await InitNimbra();
+    co_await InitProject();
     Ads::GameAnalytics::AnalyticsLoadApplication();
     _finished = true;
 }
@@ -100,8 +98,7 @@ void GameBootstrap::InitSettingProject() {
 
 Engine::Task<void> GameBootstrap::InitNimbra() {
     while (!Engine::PublisherSdk::IsInitialized()) {
-        auto nextFrame = Engine::Async::NextFrame(GetCancellationTokenOnDestroy());
-        co_await nextFrame;
+        co_await Engine::Async::NextFrame(GetCancellationTokenOnDestroy());
     }
     Ads::NimbraAdsManager::Init();
     const bool rateUsShown = Engine::PublisherSdk::IsRateAppPopupShown();
@@ -129,8 +126,7 @@ void GameBootstrap::CheckVersions() {
 }
 
 Engine::Task<void> GameBootstrap::InitProject() {
-    Engine::Task<void> unloading = Scenes::SceneLoader::UnloadScene(BootstrapScene);
-    co_await unloading;
+    co_await Scenes::SceneLoader::UnloadScene(BootstrapScene);
     _scenesSwitcher->SwitchToEquipmentScene();
     _progressLoading->SetValue(1.0f);
 }

@@ -83,11 +83,9 @@ Engine::Task<SoloControl> SoloThread::Acquire(std::shared_ptr<State> state) {
 
 Engine::Task<void> SoloThread::Run(std::shared_ptr<State> state, SoloAction action,
                                    Engine::CancellationToken token) {
-    Engine::Task<SoloControl> acquiring = Acquire(state);
-    SoloControl lease = co_await acquiring;
+    SoloControl lease = co_await Acquire(state);
     // The lease is released when this frame ends, also when the action throws.
-    Engine::Task<void> running = action(std::move(token));
-    co_await running;
+    co_await action(std::move(token));
 }
 
 void SoloThread::ScheduleSolo(SoloAction action, Engine::CancellationToken cancellationToken) {

@@ -16,11 +16,9 @@ int g_sceneHandle = 0;
 } // namespace
 
 Engine::Task<Bootstrap::SceneBootstrap*> SceneLoader::LoadScene(std::string name) {
-    Engine::Task<Engine::Scene*> loading = LoadSceneAdditive(name);
-    Engine::Scene* loaded = co_await loading;
+    Engine::Scene* loaded = co_await LoadSceneAdditive(name);
     const int handle = loaded->Handle();
-    Engine::Task<void> unloading = UnloadScene("");
-    co_await unloading;
+    co_await UnloadScene("");
     g_nameActiveScene = name;
     g_sceneHandle = handle;
     Engine::Scene* scene = Scene();
@@ -48,14 +46,12 @@ Engine::Task<void> SceneLoader::UnloadScene(std::string name) {
     } else {
         co_return;
     }
-    Engine::SceneOperationAwaiter done{operation};
-    co_await done;
+    co_await operation;
 }
 
 Engine::Task<Engine::Scene*> SceneLoader::LoadSceneAdditive(std::string name) {
     Engine::SceneOperationPtr operation = Engine::SceneManager::Get().LoadSceneAsync(name);
-    Engine::SceneOperationAwaiter loaded{operation};
-    Engine::Scene* scene = co_await loaded;
+    Engine::Scene* scene = co_await operation;
     if (scene == nullptr) {
         throw std::runtime_error("The scene \"" + name + "\" did not load: " + operation->Error());
     }

@@ -70,8 +70,7 @@ Engine::Task<void> ScenesSwitcher::Loading(std::string sceneName, Callback onCom
     Bootstrap::SceneBootstrap* bootstrap = nullptr;
     bool loaded = false;
     try {
-        Engine::Task<Bootstrap::SceneBootstrap*> loading = SceneLoader::LoadScene(sceneName);
-        bootstrap = co_await loading;
+        bootstrap = co_await SceneLoader::LoadScene(sceneName);
         loaded = true;
     } catch (...) {
         Engine::Debug::LogException("loading the scene \"" + sceneName + "\"", std::current_exception());

@@ -12,16 +12,14 @@ using Core::Bootstrap::RoutineHandle;
 
 Engine::Task<void> DelayRoutine(float seconds, std::function<void()> callback,
                                 Engine::CancellationToken token) {
-    auto wait = Engine::Async::DelaySeconds(seconds, Engine::TimeKind::Game, token);
-    co_await wait;
+    co_await Engine::Async::DelaySeconds(seconds, Engine::TimeKind::Game, token);
     if (callback) {
         callback();
     }
 }
 
 Engine::Task<void> DelayFrameRoutine(std::function<void()> callback, Engine::CancellationToken token) {
-    auto wait = Engine::Async::EndOfFrame(token);
-    co_await wait;
+    co_await Engine::Async::EndOfFrame(token);
     if (callback) {
         callback();
     }
@@ -30,8 +28,7 @@ Engine::Task<void> DelayFrameRoutine(std::function<void()> callback, Engine::Can
 Engine::Task<void> RepeatRoutine(float interval, std::function<void()> callback,
                                  Engine::CancellationToken token) {
     while (true) {
-        auto wait = Engine::Async::DelaySeconds(interval, Engine::TimeKind::Game, token);
-        co_await wait;
+        co_await Engine::Async::DelaySeconds(interval, Engine::TimeKind::Game, token);
         if (callback) {
             callback();
         }

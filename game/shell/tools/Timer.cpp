@@ -40,8 +40,7 @@ Engine::Task<void> Timer::Countdown(Engine::CancellationToken token) {
         if (!_flags->isPause && _flags->isActive) {
             CurrentTime.SetValue(CurrentTime.Value() - Engine::Time::DeltaTime());
         }
-        auto endOfFrame = Engine::Async::EndOfFrame(token);
-        co_await endOfFrame;
+        co_await Engine::Async::EndOfFrame(token);
     }
 }
 

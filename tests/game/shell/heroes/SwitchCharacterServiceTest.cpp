@@ -143,8 +143,7 @@ protected:
             return [](std::vector<std::string>* journal, std::string name, int frames) -> Engine::Task<void> {
                 journal->push_back(name + " starts");
                 for (int i = 0; i < frames; ++i) {
-                    auto next = Engine::Async::NextFrame();
-                    co_await next;
+                    co_await Engine::Async::NextFrame();
                 }
                 journal->push_back(name + " ends");
             }(&journal, name, frames);

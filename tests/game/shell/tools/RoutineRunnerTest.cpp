@@ -16,8 +16,7 @@ class RoutineRunnerTest : public ExactFrameTest {};
 Engine::Task<void> CountFrames(int* steps, Engine::CancellationToken token) {
     while (true) {
         ++*steps;
-        auto next = Engine::Async::NextFrame(token);
-        co_await next;
+        co_await Engine::Async::NextFrame(token);
     }
 }
 
@@ -41,8 +40,7 @@ TEST_F(RoutineRunnerTest, StoppingFromInsideTheRoutineOrAfterItEndedIsSafe) {
         return [](int* steps, Core::Bootstrap::IRoutineRunner* owner, RoutineHandle* self,
                   Engine::CancellationToken token) -> Engine::Task<void> {
             while (true) {
-                auto next = Engine::Async::NextFrame(token);
-                co_await next;
+                co_await Engine::Async::NextFrame(token);
                 if (++*steps == 2) {
                     owner->StopRoutine(*self);
                 }

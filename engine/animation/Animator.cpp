@@ -4,11 +4,11 @@
 #include "engine/animation/AnimatorHash.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace Engine {
 
@@ -339,17 +339,13 @@ bool Animator::IsInTransition(int layer) const {
 
 Subscription Animator::AddEventHandler(std::string eventName, const Object& receiver,
                                        std::function<void()> handler) {
-    // Each handler is guarded on its own, so one that throws does not keep the event from the rest.
+    // The event goes on past a handler that throws; this guard names the event in the log.
     auto guarded = [this, owner = receiver.Handle(), name = eventName, handler = std::move(handler)] {
         if (!owner.IsAlive()) {
             return;
         }
-        try {
-            handler();
-        } catch (...) {
-            Debug::LogException("Animator event \"" + name + "\" on '" + GetGameObject()->Name() + "'",
-                                std::current_exception());
-        }
+        Guarded(handler,
+                [&] { return "Animator event \"" + name + "\" on '" + GetGameObject()->Name() + "'"; });
     };
     for (auto& list : _handlers) {
         if (list->name == eventName) {
@@ -521,12 +517,7 @@ void Animator::Deliver() {
         }
         if (item.enter) {
             AnimatorStateInfo info = InfoOf(item.layer, item.state, 0.0);
-            try {
-                StateEntered.Raise(info);
-            } catch (...) {
-                Debug::LogException("Animator state-enter handler on '" + GetGameObject()->Name() + "'",
-                                    std::current_exception());
-            }
+            StateEntered.Raise(info);
             continue;
         }
         auto list = std::find_if(_handlers.begin(), _handlers.end(),

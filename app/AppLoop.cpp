@@ -171,12 +171,14 @@ public:
         container.Bind<Engine::Assets>().FromInstance(configuration.Assets());
         container.Bind<Engine::SoundLibrary>().FromInstance(configuration.Sounds());
         container.Bind<Engine::AnimationLibrary>().FromInstance(configuration.Animations());
+        container.Bind<Engine::ObjectTemplates>().FromInstance(configuration.Templates());
     }
     ~ApplicationBindings() {
         Engine::DiContainer& container = Engine::DiContainer::Application();
         container.Unbind<Engine::Assets>();
         container.Unbind<Engine::SoundLibrary>();
         container.Unbind<Engine::AnimationLibrary>();
+        container.Unbind<Engine::ObjectTemplates>();
     }
     ApplicationBindings(const ApplicationBindings&) = delete;
     ApplicationBindings& operator=(const ApplicationBindings&) = delete;

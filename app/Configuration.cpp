@@ -3,6 +3,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "game/gameplay/templates/GameTemplates.h"
 #include "game/shell/configs/GameAssets.h"
 
 #include <ostream>
@@ -15,7 +16,10 @@ constexpr const char* Prefix = "orvelle-arena: ";
 
 Configuration::Configuration()
     : _assets(std::make_shared<Engine::Assets>()), _sounds(std::make_shared<Engine::SoundLibrary>()),
-      _animations(std::make_shared<Engine::AnimationLibrary>()) {}
+      _animations(std::make_shared<Engine::AnimationLibrary>()),
+      _templates(std::make_shared<Engine::ObjectTemplates>()) {
+    Core::Templates::RegisterGameTemplates(*_templates);
+}
 
 Configuration::~Configuration() {
     Engine::SpriteLibrary::Clear();
@@ -30,7 +34,7 @@ bool Configuration::Load(const std::filesystem::path& root,
             registerMoreKinds(*_assets);
         }
         _assets->Load(root);
-        Core::Configs::ValidateGameAssets(*_assets);
+        Core::Configs::ValidateGameAssets(*_assets, _templates.get());
         Engine::SpriteLibrary::Load(*_assets);
         _sounds->Load(*_assets);
         _animations->Load(*_assets);

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundLibrary.h"
+#include "engine/core/ObjectTemplates.h"
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,8 @@ namespace Orvelle::App {
 /// kinds (sprite sheets, sounds, clips and animator controllers) and the game's own, from one folder
 /// (see ConfigFolder). Loading fills the sprite, sound and animation libraries; the run's end empties the
 /// sprite library again.
+/// The game's object templates are registered first, so the check finds every template name that
+/// is not.
 class Configuration {
 public:
     Configuration();
@@ -31,11 +34,13 @@ public:
     [[nodiscard]] const std::shared_ptr<Engine::Assets>& Assets() const { return _assets; }
     [[nodiscard]] const std::shared_ptr<Engine::SoundLibrary>& Sounds() const { return _sounds; }
     [[nodiscard]] const std::shared_ptr<Engine::AnimationLibrary>& Animations() const { return _animations; }
+    [[nodiscard]] const std::shared_ptr<Engine::ObjectTemplates>& Templates() const { return _templates; }
 
 private:
     std::shared_ptr<Engine::Assets> _assets;
     std::shared_ptr<Engine::SoundLibrary> _sounds;
     std::shared_ptr<Engine::AnimationLibrary> _animations;
+    std::shared_ptr<Engine::ObjectTemplates> _templates;
 };
 
 } // namespace Orvelle::App

@@ -75,4 +75,30 @@ TEST_F(ConfigurationTest, EveryProblemIsListedWithItsFileAndField) {
     EXPECT_EQ(Engine::SpriteLibrary::Find("Coin"), nullptr);
 }
 
+TEST_F(ConfigurationTest, TemplateNamesNobodyRegisteredAreListedWithTheirFields) {
+    Write(
+        "visual-settings/Look.json",
+        R"({"Type": 0, "CollectableResourceTemplate": "VikingCoin", "FightPlatformTemplate": "VikingFightPlatfrm"})");
+    Write("fight-modes/Arena.json", R"({"type": "ArenaFightModeConfig", "_monstersSpawnerData":
+          {"Monsters": [{"Count": 2, "MonsterTemplate": "VikingRaider"}, {"Count": 1, "MonsterTemplate": "Gnoll"}]}})");
+    Write("fight-modes/Boss.json",
+          R"({"type": "BossFightModeConfig", "_bossStats": {"_damage": 5, "_healthPoints": 50},
+          "BossTemplate": "VikingJarlBoss"})");
+    Configuration configuration;
+    EXPECT_FALSE(configuration.Load(folder.Path(), {}, err));
+    const std::string text = err.str();
+    EXPECT_NE(
+        text.find("visual-settings/Look: FightPlatformTemplate: must name a registered object template, "
+                  "found \"VikingFightPlatfrm\""),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("fight-modes/Arena: _monstersSpawnerData.Monsters[1].MonsterTemplate: must name a "
+                        "registered object template, found \"Gnoll\""),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("VikingCoin"), std::string::npos) << text;
+    EXPECT_EQ(text.find("VikingRaider"), std::string::npos) << text;
+    EXPECT_EQ(text.find("VikingJarlBoss"), std::string::npos) << text;
+}
+
 } // namespace

@@ -121,7 +121,8 @@ TEST_F(StartUpBinaryTest, BrokenConfigurationStopsTheGameNamingTheFileAndField) 
     std::filesystem::copy(Orvelle::Testing::AuthoredConfig(), config,
                           std::filesystem::copy_options::recursive);
     std::ofstream(config / "fight-modes" / "VikingJarl.json")
-        << R"({"type": "BossFightModeConfig", "_bossStats": {"_damage": 8, "_healthPoints": 0}})";
+        << R"({"type": "BossFightModeConfig", "_bossStats": {"_damage": 8, "_healthPoints": 0},
+               "BossTemplate": "VikingJarlBoss"})";
     AppResult result = Run();
     EXPECT_EQ(result.exitCode, Orvelle::App::BrokenConfigurationExitCode);
     EXPECT_EQ(result.ErrLines(),

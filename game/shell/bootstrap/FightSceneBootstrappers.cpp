@@ -6,20 +6,58 @@
 #include "engine/core/SceneManager.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "game/gameplay/camera/PlayerCamera.h"
+#include "game/gameplay/entities/ShareDataProviders.h"
+#include "game/gameplay/entities/enemies/AIBossPlayers.h"
+#include "game/gameplay/entities/enemies/Boss.h"
+#include "game/gameplay/entities/player/FightingPlayers.h"
+#include "game/gameplay/entities/player/PlayerMetaService.h"
+#include "game/gameplay/input/IPlayerMovementInput.h"
+#include "game/shell/Wallet.h"
+#include "game/shell/installers/FightSceneInstallers.h"
+#include "game/shell/levels/GameLevelsManager.h"
+#include "game/shell/levels/ModeBuilders.h"
 #include "game/shell/settings/IFogService.h"
 #include "game/shell/settings/VisualSettingService.h"
+#include "game/shell/tutorial/TutorialService.h"
+#include "game/ui/panels/FightUIPanelFactory.h"
+#include "game/ui/panels/GamePanelData.h"
+#include "game/ui/panels/GameScenes.h"
+#include "game/ui/panels/GameUIManager.h"
 
 namespace Core::Bootstrap {
 
 void FightSceneBootstrap::Construct(Engine::DiContainer& container) {
     SceneBootstrap::Construct(container);
     _fogService = &container.Resolve<Visual::IFogService>();
+    _player = Engine::Ref<Entities::Player::BossFightingPlayer>(
+        &container.Resolve<Entities::Player::BossFightingPlayer>());
+    _tutorialService = container.TryResolve<Tutorial::TutorialService>();
+    _entity = Engine::Ref<Entities::Entity>(ResolveEnemy(container));
+    _tempWallet = std::make_unique<Meta::Wallet>(0, 0);
 }
 
 void FightSceneBootstrap::Init() {
     SceneBootstrap::Init();
     // The fight's fog belongs to its scene: making it the active scene lets the fog apply.
     Engine::SceneManager::Get().SetActiveScene(GetGameObject()->GetScene());
+    _gameLevelsManager->CurrentLevel().CreateFightPlatform(_fightPlatformViewPort.Get());
+    Entities::Entity* enemy = _entity.Get();
+    Entities::Player::BossFightingPlayer* player = _player.Get();
+    if (enemy == nullptr || player == nullptr) {
+        return;
+    }
+    _panelFactory = std::make_unique<UI::Panels::FightUIPanelFactory>(
+        player->Stats(), enemy->Stats(), *_gameLevelsManager, *_gameUIManager, *_playerWallet, *_tempWallet,
+        *_playerMetaService);
+    // A scene disposed before its HUD loaded drops the factory and so its subscription.
+    _panelFactory->Show([this] { _hudLoaded = true; });
+}
+
+void FightSceneBootstrap::Dispose() {
+    _panelFactory.reset();
 }
 
 void FightSceneBootstrap::Start() {
@@ -39,6 +77,14 @@ Engine::Task<void> FightSceneBootstrap::WaitForActiveScene() {
     }
 }
 
+Entities::Entity* BossFightSceneBootstrapper::ResolveEnemy(Engine::DiContainer& container) {
+    return container.TryResolve<Entities::Enemies::Boss>();
+}
+
+Entities::Entity* AIBossPlayerFightSceneBootstrapper::ResolveEnemy(Engine::DiContainer& container) {
+    return container.TryResolve<Entities::Enemies::FightingAIBossPlayer>();
+}
+
 void BossFightSceneBootstrapper::InitFog() {
     if (const Configs::Visual::VisualSetting* setting = _visualSettingService->VisualSetting.Value()) {
         _fogService->SetLightningSettings(setting->FogSettingsBoss ? &setting->FogSettingsBoss.Get()
@@ -53,25 +99,113 @@ void AIBossPlayerFightSceneBootstrapper::InitFog() {
     }
 }
 
-namespace {
-template <class T>
-void BuildFightScene(const char* name) {
-    Engine::GameObject* root = Engine::GameObject::Create(name);
-    root->AddComponent<Engine::SceneContext>();
-    root->AddComponent<T>();
+void ArenaFightSceneBootstrapper::Construct(Engine::DiContainer& container) {
+    SceneBootstrap::Construct(container);
+    _player = Engine::Ref<Entities::Player::Player>(&container.Resolve<Entities::Player::Player>());
+    _playerShareDataProvider = container.ResolveShared<Entities::PlayerShareDataProvider>();
+    _playerMovementInput = &container.Resolve<Input::IPlayerMovementInput>();
 }
+
+void ArenaFightSceneBootstrapper::SetCamera(CameraRig::PlayerCamera* camera) {
+    _camera = Engine::Ref<CameraRig::PlayerCamera>(camera);
+}
+
+void ArenaFightSceneBootstrapper::Init() {
+    SceneBootstrap::Init();
+    auto* arena = dynamic_cast<Levels::ArenaModeBuilder*>(&_gameLevelsManager->CurrentLevel());
+    if (arena == nullptr) {
+        throw std::logic_error("\"ArenaFightScene\" needs an arena level");
+    }
+    auto* player = dynamic_cast<Entities::Player::ArenaFightingPlayer*>(_player.Get());
+    if (player == nullptr) {
+        throw std::logic_error("The arena's hero is no ArenaFightingPlayer");
+    }
+    player->Init(*Installers::PlayerRecord(Engine::DiContainer::Application()),
+                 *_playerMetaService->Stats().MovementSpeed);
+    _playerMovementInput->SetCanControl(true);
+    int monsters = 0;
+    for (const auto& monster : arena->ArenaMonstersSpawnerData.Monsters) {
+        monsters += monster.Count > 0 ? monster.Count : 0;
+    }
+    _sceneLoaded = _gameUIManager->OnSceneLoaded.Subscribe([this](const std::string& name) {
+        if (name != UI::Panels::GameScenes::ArenaFightUI) {
+            return;
+        }
+        _sceneLoaded.Reset();
+        _hudLoaded = true;
+        Entities::Player::Player* hero = _player.Get();
+        if (hero == nullptr) {
+            return;
+        }
+        if (auto* camera = _camera.Get()) {
+            camera->Init(*hero);
+        }
+        _playerDied = hero->Died().Subscribe([this](Entities::Entity&) { PlayerLoseHandle(); });
+    });
+    _gameUIManager->ShowUiPanel(UI::Panels::GameScenes::ArenaFightUI, true,
+                                std::make_shared<UI::Panels::ArenaFightUIData>(monsters, player->Stats()));
+}
+
+void ArenaFightSceneBootstrapper::PlayerLoseHandle() {
+    _gameUIManager->ShowUiPanel(UI::Panels::GameScenes::AfterLevelRewardLose, true);
+}
+
+void ArenaFightSceneBootstrapper::Dispose() {
+    _sceneLoaded.Reset();
+    _playerDied.Reset();
+}
+
+namespace {
+
+template <class TBootstrap, class TInstaller>
+TBootstrap* BuildFightScene(const char* name) {
+    Engine::GameObject* contextObject = Engine::GameObject::Create("SceneContext");
+    auto* context = contextObject->AddComponent<Engine::SceneContext>();
+    auto* installer = contextObject->AddComponent<TInstaller>();
+    context->AddInstaller(
+        [installer](Engine::DiContainer& container) { installer->InstallBindings(container); });
+    Engine::GameObject* root = Engine::GameObject::Create(name);
+    return root->AddComponent<TBootstrap>();
+}
+
+Engine::GameObject* FightCamera() {
+    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag(Engine::Camera::MainCameraTag);
+    cameraObject->GetTransform()->SetPosition({9, 7, -9});
+    cameraObject->GetTransform()->SetEulerAngles({28, -45, 0});
+    cameraObject->AddComponent<Engine::Camera>()->SetFieldOfView(50.0f);
+    return cameraObject;
+}
+
+template <class TBootstrap, class TInstaller>
+void BuildTurnBasedScene(const char* name) {
+    FightCamera();
+    auto* bootstrap = BuildFightScene<TBootstrap, TInstaller>(name);
+    Engine::GameObject* viewPort = Engine::GameObject::Create("FightPlatformViewPort");
+    bootstrap->SetFightPlatformViewPort(viewPort->GetTransform());
+}
+
 } // namespace
 
 void BossFightSceneBootstrapper::BuildScene(Engine::Scene&) {
-    BuildFightScene<BossFightSceneBootstrapper>("BossFightScene");
+    BuildTurnBasedScene<BossFightSceneBootstrapper, Installers::BossFightSceneInstaller>("BossFightScene");
 }
 
 void AIBossPlayerFightSceneBootstrapper::BuildScene(Engine::Scene&) {
-    BuildFightScene<AIBossPlayerFightSceneBootstrapper>("AIFightScene");
+    BuildTurnBasedScene<AIBossPlayerFightSceneBootstrapper, Installers::AnotherPlayerFightSceneInstaller>(
+        "AIFightScene");
 }
 
 void ArenaFightSceneBootstrapper::BuildScene(Engine::Scene&) {
-    BuildFightScene<ArenaFightSceneBootstrapper>("ArenaFightScene");
+    Engine::GameObject* cameraObject = FightCamera();
+    cameraObject->GetTransform()->SetEulerAngles({45, 0, 0});
+    auto* camera = cameraObject->AddComponent<CameraRig::PlayerCamera>();
+    auto* bootstrap =
+        BuildFightScene<ArenaFightSceneBootstrapper, Installers::ArenaFightSceneInstaller>("ArenaFightScene");
+    bootstrap->SetCamera(camera);
+    Engine::GameObject* ground =
+        Engine::PrimitiveMesh::CreateObject(Engine::PrimitiveType::Plane, "ArenaGround");
+    ground->GetTransform()->SetLocalScale({3, 1, 3});
 }
 
 } // namespace Core::Bootstrap

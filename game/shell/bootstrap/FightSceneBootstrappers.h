@@ -1,33 +1,80 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/gameplay/camera/PlayerCamera.h"
+#include "game/gameplay/entities/player/FightingPlayers.h"
+#include "game/shell/Wallet.h"
 #include "game/shell/bootstrap/SceneBootstrap.h"
+#include "game/ui/panels/FightUIPanelFactory.h"
+
+#include <memory>
 
 namespace Engine {
 class Scene;
-}
+class Transform;
+} // namespace Engine
 namespace Core::Visual {
 class IFogService;
+}
+namespace Core::Entities {
+class Entity;
+class PlayerShareDataProvider;
+} // namespace Core::Entities
+namespace Core::Entities::Player {
+class BossFightingPlayer;
+class Player;
+} // namespace Core::Entities::Player
+namespace Core::Input {
+class IPlayerMovementInput;
+}
+namespace Core::CameraRig {
+class PlayerCamera;
+}
+namespace Core::Tutorial {
+class TutorialService;
+}
+namespace UI::Panels {
+class FightUIPanelFactory;
 }
 
 namespace Core::Bootstrap {
 
-/// The shared root of the two turn-based fight scenes. Its scene becomes the engine's active scene
-/// when it is initialised; from its first frame it waits for that, then applies its fog once.
+/// The shared root of the two turn-based fight scenes. Init: the base's work, the fight platform
+/// under the view port, then the fight HUD through FightUIPanelFactory; the battle starts once the
+/// HUD has loaded. Its scene becomes the engine's active scene when it is initialised; from its
+/// first frame it waits for that, then applies its fog once.
 class FightSceneBootstrap : public SceneBootstrap {
 public:
     void Init() override;
+    void Dispose() override;
     /// Applies the fight's fog; each kind picks its own from the current visual setting.
     virtual void InitFog() = 0;
+
+    [[nodiscard]] bool IsHudLoaded() const { return _hudLoaded; }
+    [[nodiscard]] Entities::Entity* Enemy() const { return _entity.Get(); }
+    void SetFightPlatformViewPort(Engine::Transform* viewPort) { _fightPlatformViewPort = viewPort; }
 
 protected:
     void Construct(Engine::DiContainer& container) override;
     void Start() override;
+    /// The kind's enemy, resolved from the scene container.
+    [[nodiscard]] virtual Entities::Entity* ResolveEnemy(Engine::DiContainer& container) = 0;
 
     Visual::IFogService* _fogService = nullptr;
+    Engine::Ref<Entities::Player::BossFightingPlayer> _player;
+    Tutorial::TutorialService* _tutorialService = nullptr;
 
 private:
     Engine::Task<void> WaitForActiveScene();
+
+    Engine::Ref<Engine::Transform> _fightPlatformViewPort;
+    Engine::Ref<Entities::Entity> _entity;
+    std::unique_ptr<Meta::Wallet> _tempWallet;
+    std::unique_ptr<UI::Panels::FightUIPanelFactory> _panelFactory;
+    bool _hudLoaded = false;
 };
 
 /// The root of "BossFightScene" (boss and bonus-boss levels).
@@ -36,6 +83,9 @@ public:
     /// The current visual setting's FogSettingsBoss.
     void InitFog() override;
     static void BuildScene(Engine::Scene& scene);
+
+protected:
+    Entities::Entity* ResolveEnemy(Engine::DiContainer& container) override;
 };
 
 /// The root of "AIFightScene".
@@ -44,12 +94,38 @@ public:
     /// The current visual setting's FogSettingsAIBoss.
     void InitFog() override;
     static void BuildScene(Engine::Scene& scene);
+
+protected:
+    Entities::Entity* ResolveEnemy(Engine::DiContainer& container) override;
 };
 
-/// The root of "ArenaFightScene".
+/// The root of "ArenaFightScene". Init: the base's work; the hero from the stage's record with the
+/// meta speed, under the player's control; "ArenaFightUI", closing the other panels. Once that
+/// HUD has loaded the camera follows the hero and the hero's death opens "AfterLevelRewardLose".
 class ArenaFightSceneBootstrapper final : public SceneBootstrap {
 public:
+    void Init() override;
+    /// Removes both subscriptions.
+    void Dispose() override;
+
+    /// The hero died: the loss reward, closing the other panels.
+    void PlayerLoseHandle();
+
+    [[nodiscard]] bool IsHudLoaded() const { return _hudLoaded; }
+    void SetCamera(CameraRig::PlayerCamera* camera);
     static void BuildScene(Engine::Scene& scene);
+
+protected:
+    void Construct(Engine::DiContainer& container) override;
+
+private:
+    Engine::Ref<CameraRig::PlayerCamera> _camera;
+    Engine::Ref<Entities::Player::Player> _player;
+    std::shared_ptr<Entities::PlayerShareDataProvider> _playerShareDataProvider;
+    Input::IPlayerMovementInput* _playerMovementInput = nullptr;
+    Engine::Subscription _sceneLoaded;
+    Engine::Subscription _playerDied;
+    bool _hudLoaded = false;
 };
 
 } // namespace Core::Bootstrap

@@ -1,14 +1,16 @@
 #include "game/shell/bootstrap/GameApplication.h"
 
-#include "framework/data/Data.h"
-#include "framework/network/Network.h"
-#include "framework/network/NetworkSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplates.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/DiContainer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/Prefs.h"
+#include "framework/data/Data.h"
+#include "framework/network/Network.h"
+#include "framework/network/NetworkSettings.h"
+#include "game/gameplay/templates/GameTemplates.h"
 #include "game/shell/ads/NimbraApp.h"
 #include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
 #include "game/shell/bootstrap/FightSceneBootstrappers.h"
@@ -20,7 +22,10 @@
 #include "game/shell/scenes/SceneLoader.h"
 #include "game/ui/panels/BootstrapPanel.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
+#include "game/ui/panels/FightUIPanels.h"
+#include "game/ui/panels/GameEquipmentPanel.h"
 #include "game/ui/panels/GameScenes.h"
+#include "game/ui/panels/UpgradeMenuPanel.h"
 
 #include <ostream>
 
@@ -33,8 +38,14 @@ std::shared_ptr<Engine::Assets> GameApplication::LoadAssets(const std::filesyste
     auto assets = std::make_shared<Engine::Assets>();
     Configs::RegisterGameAssets(*assets);
     assets->Load(configFolder);
-    Configs::ValidateGameAssets(*assets);
+    Configs::ValidateGameAssets(*assets, MakeTemplates().get());
     return assets;
+}
+
+std::shared_ptr<Engine::ObjectTemplates> GameApplication::MakeTemplates() {
+    auto templates = std::make_shared<Engine::ObjectTemplates>();
+    Templates::RegisterGameTemplates(*templates);
+    return templates;
 }
 
 void GameApplication::RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<const Engine::Assets> assets) {
@@ -47,6 +58,16 @@ void GameApplication::RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<c
     scenes.Register("BossFightScene", &BossFightSceneBootstrapper::BuildScene);
     scenes.Register("AIFightScene", &AIBossPlayerFightSceneBootstrapper::BuildScene);
     scenes.Register("ArenaFightScene", &ArenaFightSceneBootstrapper::BuildScene);
+    scenes.Register(UI::Panels::GameScenes::GameEquipment,
+                    [](Engine::Scene&) { UI::Panels::GameEquipmentPanel::BuildScene(); });
+    scenes.Register(UI::Panels::GameScenes::UpgradeMenu,
+                    [](Engine::Scene&) { UI::Panels::UpgradeMenuPanel::BuildScene(); });
+    scenes.Register(UI::Panels::GameScenes::BossFightUI,
+                    [](Engine::Scene&) { UI::Panels::BossFightUIPanel::BuildScene(); });
+    scenes.Register(UI::Panels::GameScenes::BonusLevelBossFightUI,
+                    [](Engine::Scene&) { UI::Panels::BonusLevelBossFightUIPanel::BuildScene(); });
+    scenes.Register(UI::Panels::GameScenes::ArenaFightUI,
+                    [](Engine::Scene&) { UI::Panels::ArenaFightUIPanel::BuildScene(); });
     scenes.Register(UI::Panels::GameScenes::BootstrapUI, [assets](Engine::Scene& scene) {
         UI::Panels::BootstrapPanel::BuildScene(scene,
                                                assets->Get<UI::Panels::BootstrapUIConfig>("BootstrapUI"));
@@ -61,6 +82,9 @@ void GameApplication::Start(Engine::Runtime& runtime) {
     } else {
         _assets = LoadAssets(_configFolder);
         container.Bind<Engine::Assets>().FromInstance(_assets);
+    }
+    if (!container.HasBinding<Engine::ObjectTemplates>()) {
+        container.Bind<Engine::ObjectTemplates>().FromInstance(MakeTemplates());
     }
     // The run has just chosen its data folder: stores read from there, not from an earlier run's.
     Orvelle::Core::Ui::Data::ResetFileDataPath();

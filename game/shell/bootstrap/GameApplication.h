@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Assets;
+class ObjectTemplates;
 class Runtime;
 } // namespace Engine
 
@@ -26,9 +27,11 @@ public:
 
     [[nodiscard]] const Engine::Assets& Assets() const { return *_assets; }
 
-    /// Reads, registers and checks the assets of a configuration folder.
+    /// Reads, registers and checks the assets of a configuration folder, template names included.
     [[nodiscard]] static std::shared_ptr<Engine::Assets>
     LoadAssets(const std::filesystem::path& configFolder);
+    /// A registry holding every object template of the game.
+    [[nodiscard]] static std::shared_ptr<Engine::ObjectTemplates> MakeTemplates();
     /// Registers the game's scenes with their builders.
     static void RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<const Engine::Assets> assets);
 

@@ -3,11 +3,15 @@
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundLibrary.h"
+#include "engine/core/ObjectTemplates.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/gameplay/equipment/EquipmentSkinConfig.h"
+#include "game/shell/configs/AIBossPlayerFightModeConfig.h"
 #include "game/shell/configs/AllStatsLevelsConfig.h"
+#include "game/shell/configs/ArenaFightModeConfig.h"
 #include "game/shell/configs/ArenaMonsterConfig.h"
 #include "game/shell/configs/AssetProblems.h"
+#include "game/shell/configs/BossFightModeConfig.h"
 #include "game/shell/configs/EquipmentItemConfig.h"
 #include "game/shell/configs/EquipmentTextContextConfig.h"
 #include "game/shell/configs/MoneySpawnPointConfig.h"
@@ -16,8 +20,10 @@
 #include "game/shell/configs/PedestalViewConfig.h"
 #include "game/shell/configs/PlayerMetaConfig.h"
 #include "game/shell/configs/ShellAssets.h"
+#include "game/shell/configs/SingleLevelConfig.h"
 #include "game/shell/configs/StatLevelsConfig.h"
 #include "game/shell/configs/StatsContext.h"
+#include "game/shell/configs/VisualSetting.h"
 #include "game/shell/configs/WeaponEquipmentItemConfig.h"
 
 #include <cmath>
@@ -177,9 +183,56 @@ void CheckAll(const Engine::Assets& assets, AssetProblems& problems, const std::
     ForEachAsset<T>(assets, problems, kind, [&](const T& asset) { Check(problems, asset); });
 }
 
+void CheckTemplate(AssetProblems& problems, const Engine::ObjectTemplates& templates,
+                   const std::string& field, const std::string& name) {
+    if (!templates.Contains(name)) {
+        problems.Add(field, "must name a registered object template, found \"" + name + "\"");
+    }
+}
+
+// Every template a configuration names, so a misspelt one stops the game before it starts and not
+// when the level that uses it is reached.
+void CheckTemplates(const Engine::Assets& assets, AssetProblems& problems,
+                    const Engine::ObjectTemplates& templates) {
+    ForEachAsset<Levels::GameLevelConfigBase>(
+        assets, problems, "levels", [&](const Levels::GameLevelConfigBase& level) {
+            CheckTemplate(problems, templates, "EquippingPlatformTemplate",
+                          level.EquippingPlatformTemplate());
+        });
+    ForEachAsset<Visual::VisualSetting>(
+        assets, problems, "visual-settings", [&](const Visual::VisualSetting& look) {
+            CheckTemplate(problems, templates, "CollectableResourceTemplate",
+                          look.CollectableResourceTemplate);
+            CheckTemplate(problems, templates, "FightPlatformTemplate", look.FightPlatformTemplate);
+        });
+    ForEachAsset<Modes::FightModeConfigBase>(
+        assets, problems, "fight-modes", [&](const Modes::FightModeConfigBase& fight) {
+            if (const auto* boss = dynamic_cast<const Modes::BossFightModeConfig*>(&fight)) {
+                CheckTemplate(problems, templates, "BossTemplate", boss->BossTemplate);
+            }
+            if (const auto* ai = dynamic_cast<const Modes::AIBossPlayerFightModeConfig*>(&fight)) {
+                CheckTemplate(problems, templates, "AIBossPlayerTemplate", ai->AIBossPlayerTemplate);
+            }
+            if (const auto* arena = dynamic_cast<const Modes::ArenaFightModeConfig*>(&fight)) {
+                const auto& monsters = arena->MonstersSpawnerData().Monsters;
+                for (size_t i = 0; i < monsters.size(); ++i) {
+                    CheckTemplate(problems, templates,
+                                  "_monstersSpawnerData.Monsters[" + std::to_string(i) + "].MonsterTemplate",
+                                  monsters[i].MonsterTemplate);
+                }
+            }
+        });
+    ForEachAsset<Equipment::EquipmentItemConfig>(
+        assets, problems, "equipment-items", [&](const Equipment::EquipmentItemConfig& item) {
+            if (!item.ItemModelTemplate().empty()) {
+                CheckTemplate(problems, templates, "ItemModelTemplate", item.ItemModelTemplate());
+            }
+        });
+}
+
 } // namespace
 
-void ValidateGameAssets(const Engine::Assets& assets) {
+void ValidateGameAssets(const Engine::Assets& assets, const Engine::ObjectTemplates* templates) {
     AssetProblems problems;
     CheckAll<Meta::StatLevelsConfig>(assets, problems, "stat-levels");
     CheckAll<Meta::AllStatsLevelsConfig>(assets, problems, "all-stats-levels");
@@ -191,6 +244,9 @@ void ValidateGameAssets(const Engine::Assets& assets) {
     CheckAll<Environment::PedestalSellerConfig>(assets, problems, "pedestal-sellers");
     CheckAll<Environment::PedestalViewConfig>(assets, problems, "pedestal-views");
     CheckAll<Entities::EntityConfig>(assets, problems, "entities");
+    if (templates != nullptr) {
+        CheckTemplates(assets, problems, *templates);
+    }
     try {
         ValidateShellAssets(assets);
     } catch (const Engine::AssetError& error) {

@@ -2,7 +2,8 @@
 
 namespace Engine {
 class Assets;
-}
+class ObjectTemplates;
+} // namespace Engine
 
 namespace Core::Configs {
 
@@ -18,8 +19,9 @@ void RegisterGameAssets(Engine::Assets& assets);
 
 /// Checks the loaded assets against the limits their fields must keep (minimums, table steps of at
 /// least 1, kinds within their values, references that must be set, items whose authored stats the
-/// item rule would drop).
+/// item rule would drop) and, when `templates` is given, every object template a configuration
+/// names (platforms, money, bosses, rivals, monsters, item models) against that registry.
 /// Throws Engine::AssetError listing every problem, each naming the kind, the asset and the field.
-void ValidateGameAssets(const Engine::Assets& assets);
+void ValidateGameAssets(const Engine::Assets& assets, const Engine::ObjectTemplates* templates = nullptr);
 
 } // namespace Core::Configs

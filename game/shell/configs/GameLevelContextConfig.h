@@ -8,7 +8,7 @@ namespace Core::Configs::Levels {
 
 /// The environment a level belongs to and its icon on the progress bar.
 struct GameLevelContextConfig {
-    Environment::TypeEnvironment TypeEnvironment = Environment::TypeEnvironment::None;
+    ::Core::Environment::TypeEnvironment TypeEnvironment = ::Core::Environment::TypeEnvironment::None;
     /// A sprite name.
     std::string IconProgress;
 

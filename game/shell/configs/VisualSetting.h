@@ -12,7 +12,7 @@ namespace Core::Configs::Visual {
 /// One environment's look and the pieces bound to it: the money pick-up and fight platform, the
 /// stat texts and icons, and the fog of the two turn-based fight scenes.
 struct VisualSetting {
-    Environment::TypeEnvironment Type = Environment::TypeEnvironment::None;
+    ::Core::Environment::TypeEnvironment Type = ::Core::Environment::TypeEnvironment::None;
     /// The backpack counter's background (a sprite name).
     std::string BackpackCounterFloor;
     /// The buy points' floor (a texture name).

@@ -11,7 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTemplate.h"
 #include "game/gameplay/entities/ManualStats.h"
+#include "game/gameplay/entities/ShareDataProviders.h"
 #include "game/gameplay/entities/player/PlayerMetaService.h"
+#include "game/gameplay/money/CollectableMoneyPool.h"
 #include "game/shell/Wallet.h"
 #include "game/shell/bootstrap/RoutineRunner.h"
 #include "game/shell/configs/ProjectConfig.h"
@@ -30,6 +32,8 @@
 #include "game/shell/settings/SettingsService.h"
 #include "game/shell/settings/VisualSettingService.h"
 #include "game/shell/tutorial/TutorialService.h"
+#include "game/ui/leaderboard/LeaderBoardPersistentSaveDataAccessor.h"
+#include "game/ui/leaderboard/LeaderBoardSaveLoadService.h"
 #include "game/ui/panels/GameUIManager.h"
 
 #include <memory>
@@ -104,6 +108,16 @@ void ProjectInstaller::InstallBindings(Engine::DiContainer& container, const Eng
     container.Bind<Bootstrap::IRoutineRunner>().FromInstance(
         static_cast<Bootstrap::IRoutineRunner*>(runnerObject->GetComponent<Bootstrap::RoutineRunner>()));
 
+    // 4: the pool of money pick-ups, under this object so it outlives the scenes.
+    Engine::GameObject* poolObject = Engine::GameObject::Create("CollectableMoneyPool", GetTransform());
+    container.Bind<Environment::CollectableMoneyPool>().FromInstance(
+        poolObject->AddComponent<Environment::CollectableMoneyPool>());
+    // 5, 6
+    container.Bind<Entities::PlayerShareDataProvider>().FromInstance(
+        std::make_shared<Entities::PlayerShareDataProvider>());
+    container.Bind<Entities::BossShareDataProvider>().FromInstance(
+        std::make_shared<Entities::BossShareDataProvider>());
+
     // 7, 8
     auto wallet = std::make_shared<Meta::Wallet>(meta.Money(), meta.RewardTickets());
     container.Bind<Meta::Wallet>().FromInstance(wallet);
@@ -124,7 +138,8 @@ void ProjectInstaller::InstallBindings(Engine::DiContainer& container, const Eng
     container.Bind<Levels::UnlimitLevelsService>().FromInstance(unlimited);
 
     // 14: its collaborators are filled right after binding.
-    auto levelsManager = std::make_shared<Levels::GameLevelsManager>(levels, *switcher, *progress);
+    auto levelsManager =
+        std::make_shared<Levels::GameLevelsManager>(levels, *switcher, *progress, metaService.get());
     container.Bind<Levels::GameLevelsManager>().FromInstance(levelsManager);
     levelsManager->Construct(container);
     heroes->Construct(*levelsManager);
@@ -157,6 +172,15 @@ void ProjectInstaller::InstallBindings(Engine::DiContainer& container, const Eng
     container.Bind<Save::PersistentPlayerSaveDataAccessor>().FromInstance(accessor);
     container.Bind<Save::PlayerSaveDataConflictResolver>().FromInstance(resolver);
     container.Bind<Save::PlayerSaveLoadService>("player-save").FromInstance(playerSave);
+
+    // 19: subscribed to the trigger after the player's service, so it loads and saves second.
+    auto leaderBoardAccessor = std::make_shared<UI::LeaderBoard::LeaderBoardPersistentSaveDataAccessor>();
+    auto leaderBoard = std::make_shared<UI::LeaderBoard::LeaderBoardSaveLoadService>(
+        *leaderBoardAccessor, *leaderBoardAccessor, trigger.get());
+    container.Bind<UI::LeaderBoard::LeaderBoardSaveLoadService>().FromInstance(leaderBoard);
+    leaderBoard->Register(*leaderBoard);
+    container.Bind<UI::LeaderBoard::LeaderBoardPersistentSaveDataAccessor>().FromInstance(
+        leaderBoardAccessor);
 
     // 22
     container.Bind<Visual::IFogService>().FromInstance(

@@ -15,8 +15,10 @@ namespace Core::Levels {
 
 GameLevelsManager::GameLevelsManager(const Configs::Levels::LevelsData& levelsData,
                                      Scenes::ScenesSwitcher& scenesSwitcher,
-                                     GameProgressService& gameProgressService)
-    : _levelsData(&levelsData), _scenesSwitcher(&scenesSwitcher), _gameProgressService(&gameProgressService) {
+                                     GameProgressService& gameProgressService,
+                                     Entities::Player::PlayerMetaService* playerMetaService)
+    : _levelsData(&levelsData), _scenesSwitcher(&scenesSwitcher), _gameProgressService(&gameProgressService),
+      _playerMetaService(playerMetaService) {
     if (_levelsData->Levels().empty()) {
         throw std::invalid_argument("The level list has no level: the game cannot be played");
     }
@@ -31,6 +33,19 @@ void GameLevelsManager::Construct(UnlimitLevelsService& unlimitLevelsService,
                                   Heroes::SwitchCharacterService& switchCharacterService) {
     _unlimitLevelsService = &unlimitLevelsService;
     _switchCharacterService = &switchCharacterService;
+}
+
+void GameLevelsManager::EquippingStageInit(Engine::Transform* parent) {
+    GameModeBuilderBase& level = CurrentLevel();
+    level.CreatePlatform(parent);
+    if (_unlimitLevelsService != nullptr && _currentLevelIndex >= static_cast<int>(LevelInformers().size())) {
+        _unlimitLevelsService->InitGameModeBuilder(level, _currentLevelIndex);
+    }
+    level.EquippingStageSceneInit({std::any(parent)});
+}
+
+void GameLevelsManager::EquippingStageStart() {
+    CurrentLevel().EquippingProcessStart();
 }
 
 int GameLevelsManager::LevelsCount() const {

@@ -4,11 +4,11 @@
 #include "engine/core/Ref.h"
 #include "game/shell/configs/LevelsData.h"
 #include "game/shell/levels/LevelInformer.h"
-#include "game/shell/tools/IPauseHandler.h"
 #include "game/shell/save/ISaveReader.h"
 #include "game/shell/save/ISaveWriter.h"
 #include "game/shell/save/PlayerSaveData.h"
 #include "game/shell/scenes/ScenesSwitcher.h"
+#include "game/shell/tools/IPauseHandler.h"
 
 #include <functional>
 #include <optional>
@@ -17,8 +17,14 @@
 namespace Engine {
 class DiContainer;
 }
+namespace Engine {
+class Transform;
+}
 namespace Core::Heroes {
 class SwitchCharacterService;
+}
+namespace Core::Entities::Player {
+class PlayerMetaService;
 }
 
 namespace Core::Levels {
@@ -45,9 +51,10 @@ public:
     Engine::Event<> FightLaunched;
 
     /// Registers itself with the progress service. Throws std::invalid_argument for a level list
-    /// with no level.
+    /// with no level. The meta service reaches the levels' builders (the AI rivals' earning).
     GameLevelsManager(const Configs::Levels::LevelsData& levelsData, Scenes::ScenesSwitcher& scenesSwitcher,
-                      GameProgressService& gameProgressService);
+                      GameProgressService& gameProgressService,
+                      Entities::Player::PlayerMetaService* playerMetaService = nullptr);
     GameLevelsManager(const GameLevelsManager&) = delete;
     GameLevelsManager& operator=(const GameLevelsManager&) = delete;
 
@@ -82,6 +89,15 @@ public:
     void LoadSetLevelDebug(int level, Callback curtainClosed = {}, Callback onComplete = {});
     void LoadLevelByIndexDebug(int index, Callback curtainClosed = {}, Callback onComplete = {});
 
+    /// Builds the current level's platform under `parent`, reprices it on a generated level, then
+    /// lets the level's builder set up its pieces of the scene.
+    void EquippingStageInit(Engine::Transform* parent);
+    /// The stage has started: the level's builder starts its platform and rivals.
+    void EquippingStageStart();
+    [[nodiscard]] Entities::Player::PlayerMetaService* PlayerMetaService() const {
+        return _playerMetaService;
+    }
+
     /// Passes the pause to the current level's builder.
     void SetPause(bool pause) override;
     /// Takes the saved level index; a negative one starts at level 1 with a warning.
@@ -96,6 +112,7 @@ private:
     const Configs::Levels::LevelsData* _levelsData;
     Engine::Ref<Scenes::ScenesSwitcher> _scenesSwitcher;
     GameProgressService* _gameProgressService;
+    Entities::Player::PlayerMetaService* _playerMetaService;
     UnlimitLevelsService* _unlimitLevelsService = nullptr;
     Heroes::SwitchCharacterService* _switchCharacterService = nullptr;
     std::optional<std::vector<LevelInformer>> _levelInformers;

@@ -1,13 +1,23 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "game/gameplay/platforms/EquippingPlatformBase.h"
 #include "game/shell/configs/CurrencyReward.h"
 #include "game/shell/configs/FightModeConfigBase.h"
 #include "game/shell/configs/GameLevelConfigBase.h"
 #include "game/shell/tools/IPauseHandler.h"
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class Transform;
+}
+namespace Core::Entities {
+class ManualStats;
+}
 
 namespace Core::Levels {
 
@@ -51,14 +61,31 @@ public:
     /// The gameplay scene of the level's fight.
     [[nodiscard]] virtual std::string FightSceneName() const = 0;
     [[nodiscard]] virtual const Configs::General::CurrencyReward& CurrencyReward() const = 0;
+    /// The platform built last; null before the first equipping scene and once that scene is gone.
+    [[nodiscard]] virtual Environment::EquippingPlatformBase* EquippingPlatform() const {
+        return _equippingPlatform.Get();
+    }
+    /// Builds this level's pieces of the equipping scene once the platform exists (the base: none).
+    virtual void EquippingStageSceneInit(const std::vector<std::any>& arguments);
+    /// The stage has started: the platform's StartStage.
+    virtual void EquippingProcessStart();
     /// Pauses what the builder runs on the platform (nothing while it has built none).
     void SetPause(bool pause) override;
+
+    /// Builds the platform from EquippingPlatformTemplate under `parent`, injected from the
+    /// application container, and initialises it; nothing when `parent` already has a child.
+    void CreatePlatform(Engine::Transform* parent);
+    /// A plain copy of FightPlatformTemplate under `parent`.
+    void CreateFightPlatform(Engine::Transform* parent) const;
+    /// The enemy's stats for the stage HUD; valid after EquippingStageSceneInit.
+    [[nodiscard]] std::shared_ptr<Entities::ManualStats> GetModeManualStats() const;
 
 protected:
     GameLevelsManager& LevelsManager() const { return *_gameLevelsManager; }
 
 private:
     std::shared_ptr<const Configs::Levels::GameLevelConfigBase> _levelConfig;
+    Engine::Ref<Environment::EquippingPlatformBase> _equippingPlatform;
     GameLevelsManager* _gameLevelsManager;
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/gameplay/entities/ResourceEarningStat.h"
+#include "game/gameplay/entities/ShareDataProviders.h"
+#include "game/gameplay/entities/enemies/AIBossPlayers.h"
+#include "game/gameplay/platforms/SpawnArea.h"
 #include "game/shell/configs/AIBossPlayerFightModeConfig.h"
 #include "game/shell/configs/ArenaFightModeConfig.h"
 #include "game/shell/configs/BossFightModeConfig.h"
@@ -8,6 +12,10 @@
 
 #include <memory>
 #include <vector>
+
+namespace Core::Entities::Player {
+class PlayerMetaService;
+}
 
 namespace Core::Levels {
 
@@ -19,8 +27,20 @@ public:
                     Configs::General::CurrencyReward reward, GameLevelsManager& gameLevelsManager);
 
     [[nodiscard]] std::string FightSceneName() const override { return "BossFightScene"; }
+    /// A new boss record over the configured pair (full health for every attempt), and the boss
+    /// shown behind the door when the platform has that area.
+    void EquippingStageSceneInit(const std::vector<std::any>& arguments) override;
+    /// The last equipping scene's record; null before the first.
+    [[nodiscard]] const std::shared_ptr<Entities::BossShareDataProvider>& BossShareDataProvider() const {
+        return _bossShareDataProvider;
+    }
+
     /// The boss's object template.
     std::string BossTemplate;
+
+private:
+    std::shared_ptr<Entities::BossShareDataProvider> _bossShareDataProvider;
+    Equipment::ManualStatsData _bossStats;
 };
 
 /// A level against an AI rival, fought in "AIFightScene".
@@ -31,6 +51,47 @@ public:
                             Configs::General::CurrencyReward reward, GameLevelsManager& gameLevelsManager);
 
     [[nodiscard]] std::string FightSceneName() const override { return "AIFightScene"; }
+    /// `arguments[0]` is the parent transform: the main rival and the extra ones, made fresh for
+    /// this scene in the platform's AI area, none moving before the stage starts.
+    void EquippingStageSceneInit(const std::vector<std::any>& arguments) override;
+    /// The platform's start, then every rival may move.
+    void EquippingProcessStart() override;
+    /// The platform, every extra rival still alive, then the main rival if alive.
+    void SetPause(bool pause) override;
+    [[nodiscard]] const std::shared_ptr<Entities::AIBossPlayerShareDataProvider>&
+    BossShareDataProvider() const {
+        return _bossShareDataProvider;
+    }
+    [[nodiscard]] Entities::Enemies::AIBossPlayer* CreatedAIBossPlayer() const {
+        return _createdAIBossPlayer.Get();
+    }
+    [[nodiscard]] size_t SecondAICount() const { return _secondAI.size(); }
+    /// The rivals' money earning, fixed at the first attempt's value; null before it.
+    [[nodiscard]] const std::shared_ptr<Entities::ResourceEarningStat>& AIBossMoneyEarningStat() const {
+        return _aiBossMoneyEarningStat;
+    }
+
+private:
+    std::shared_ptr<Entities::AIBossPlayerShareDataProvider> _bossShareDataProvider;
+    Configs::Modes::AIPlayerStats _playerBossConfig;
+    std::string _aiBossPlayerTemplate;
+    Engine::Ref<Entities::Enemies::AIBossPlayer> _createdAIBossPlayer;
+    int _countSecondAI = 0;
+    std::vector<Engine::Ref<Entities::Enemies::AIBossPlayer>> _secondAI;
+    std::shared_ptr<Entities::ResourceEarningStat> _aiBossMoneyEarningStat;
+};
+
+/// Makes AI rivals from their template with injection from the current gameplay scene.
+class AIBossPlayerFactory {
+public:
+    explicit AIBossPlayerFactory(std::string aiBossPlayerTemplate)
+        : _template(std::move(aiBossPlayerTemplate)) {}
+    /// A copy at a random point of `spawnArea` (or at the parent without one), no rotation.
+    Entities::Enemies::AIBossPlayer* Spawn(Engine::Transform* parent,
+                                           const Environment::SpawnArea* spawnArea) const;
+
+private:
+    std::string _template;
 };
 
 /// A monster-arena level, fought in "ArenaFightScene".
@@ -65,7 +126,12 @@ public:
         return CurrentLevelBuilder().CurrencyReward();
     }
 
-    [[nodiscard]] const GameModeBuilderBase& CurrentLevelBuilder() const;
+    void EquippingStageSceneInit(const std::vector<std::any>& arguments) override;
+    /// The platform's start, then the current sub-level builder's.
+    void EquippingProcessStart() override;
+    void SetPause(bool pause) override;
+
+    [[nodiscard]] GameModeBuilderBase& CurrentLevelBuilder() const;
     [[nodiscard]] const Configs::Levels::SubLevelData& CurrentSubLevelData() const;
 
 private:
@@ -73,6 +139,20 @@ private:
     const std::vector<Configs::Levels::SubLevelData>* _subLevelsData;
     int _currentSubPlatformIndex = -1;
     int _currentSubLevelIndex = 0;
+};
+
+/// The enemy's fighting stats that the stage HUD shows against the hero's.
+class ManualStatsFormGameModeBuilderFactory {
+public:
+    explicit ManualStatsFormGameModeBuilderFactory(const GameModeBuilderBase& modeBuilder)
+        : _modeBuilder(&modeBuilder) {}
+    /// The main rival's, the boss's, the arena's monsters together, or the current sub-level's.
+    /// Throws std::out_of_range naming "_modeBuilder" for another kind, and std::logic_error
+    /// before the level's equipping scene has made its record.
+    [[nodiscard]] std::shared_ptr<Entities::ManualStats> Create() const;
+
+private:
+    const GameModeBuilderBase* _modeBuilder;
 };
 
 /// Turns one level configuration into its builder.

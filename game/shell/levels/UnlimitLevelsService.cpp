@@ -1,9 +1,12 @@
 #include "game/shell/levels/UnlimitLevelsService.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
+#include "game/gameplay/platforms/DefaultEquippingPlatform.h"
 #include "game/shell/configs/AIBossPlayerFightModeConfig.h"
 #include "game/shell/configs/ArenaFightModeConfig.h"
 #include "game/shell/configs/BossFightModeConfig.h"
+#include "game/shell/levels/PedestalsPricesAndStatsCalculator.h"
 
 #include <cmath>
 #include <memory>
@@ -114,6 +117,16 @@ UnlimitLevelsService::CreateUpdateData(const FightModeConfigBase* sourceFight,
         Engine::Mathf::TruncToInt(config.PreviousMoneyRewardForWin * money);
     update.CurrencyReward.RewardTickets = 0;
     return update;
+}
+
+void UnlimitLevelsService::InitGameModeBuilder(GameModeBuilderBase& builder, int levelIndex) const {
+    const LevelsProgressData data = _levelsProgressDataCalculator.CalculateLevelData(levelIndex);
+    Engine::Debug::Log(data.ToString());
+    if (dynamic_cast<Environment::DefaultEquippingPlatform*>(builder.EquippingPlatform()) == nullptr) {
+        throw std::logic_error("A generated level needs a platform of the DefaultEquippingPlatform kind");
+    }
+    // The pedestals reprice themselves from this calculator once they stand on the platform.
+    (void)PedestalsPricesAndStatsCalculator(data, _levelsProgressionConfig->StepInBiome, levelIndex + 1);
 }
 
 } // namespace Core::Levels

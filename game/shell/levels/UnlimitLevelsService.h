@@ -32,6 +32,11 @@ public:
     CreateUpdateData(const Configs::Modes::FightModeConfigBase* sourceFight,
                      const LevelsProgressData& data) const;
 
+    /// Sets up a generated level's equipping scene: logs the level's progression data, then
+    /// reprices the platform's pedestals. Throws std::logic_error when the builder's platform is
+    /// not a DefaultEquippingPlatform.
+    void InitGameModeBuilder(GameModeBuilderBase& builder, int levelIndex) const;
+
     [[nodiscard]] const LevelsProgressDataCalculator& Calculator() const {
         return _levelsProgressDataCalculator;
     }

@@ -49,7 +49,9 @@ TEST_F(GameBootstrapTest, RunsTheFiveStepsWithTheExactProgressAndEndsInTheEquipp
     EXPECT_FALSE(Engine::Debug::LogEnabled());
     EXPECT_FALSE(Engine::Input::MultiTouchEnabled());
     EXPECT_EQ(Engine::SceneManager::Get().GetSceneByName("Bootstrap"), nullptr);
-    EXPECT_NE(Engine::SceneManager::Get().GetSceneByName("BootstrapUI"), nullptr);
+    // The equipping HUD closes every other panel, the loading screen with them.
+    EXPECT_TRUE(runtime->RunUntil(
+        [] { return Engine::SceneManager::Get().GetSceneByName("BootstrapUI") == nullptr; }, 120));
     ASSERT_EQ(Engine::PublisherSdk::AnalyticsEvents().size(), 1u);
     EXPECT_EQ(Engine::PublisherSdk::AnalyticsEvents()[0].ToJsonLine(), R"({"event":"application_loaded"})");
     // The engine log is off from the first step on, yet its lines are written.

@@ -1,6 +1,7 @@
 #include "game/shell/configs/GameAssets.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/ObjectTemplates.h"
 #include "game/gameplay/entities/DamageStat.h"
 #include "game/gameplay/entities/HealthPointsStat.h"
 #include "game/gameplay/entities/MovementSpeedStat.h"
@@ -8,6 +9,7 @@
 #include "game/gameplay/entities/TimerSecondsStat.h"
 #include "game/gameplay/entities/UpgradableStat.h"
 #include "game/gameplay/equipment/EquipmentItemData.h"
+#include "game/gameplay/templates/GameTemplates.h"
 #include "game/shell/configs/AllStatsLevelsConfig.h"
 #include "game/shell/configs/ArenaMonsterConfig.h"
 #include "game/shell/configs/MoneySpawnPointConfig.h"
@@ -46,7 +48,9 @@ const Engine::Assets& GameConfig() {
         auto* loaded = new Engine::Assets();
         RegisterGameAssets(*loaded);
         loaded->Load(std::filesystem::path(ORVELLE_SOURCE_DIR) / "assets" / "config");
-        ValidateGameAssets(*loaded);
+        Engine::ObjectTemplates templates;
+        Core::Templates::RegisterGameTemplates(templates);
+        ValidateGameAssets(*loaded, &templates);
         return loaded;
     }();
     return *assets;

@@ -63,8 +63,15 @@ protected:
     }
     Core::Bootstrap::EquipmentStageSceneBootstrapper* Equipping() const {
         Engine::Scene* scene = Engine::SceneManager::Get().GetSceneByName("EquipmentStageScene");
-        return scene ? scene->Root(0)->GetComponent<Core::Bootstrap::EquipmentStageSceneBootstrapper>()
-                     : nullptr;
+        if (scene == nullptr) {
+            return nullptr;
+        }
+        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
+            if (auto* bootstrapper = root->GetComponent<Core::Bootstrap::EquipmentStageSceneBootstrapper>()) {
+                return bootstrapper;
+            }
+        }
+        return nullptr;
     }
     const Core::Configs::Visual::VisualSetting* Look() const {
         return Resolve<Core::Visual::VisualSettingService>().VisualSetting.Value();

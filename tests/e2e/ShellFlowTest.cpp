@@ -1,0 +1,144 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/services/PublisherSdk.h"
+#include "engine/storage/Json.h"
+#include "game/gameplay/camera/PlayerCamera.h"
+#include "game/gameplay/entities/enemies/AIBossPlayers.h"
+#include "game/gameplay/entities/enemies/Boss.h"
+#include "game/gameplay/entities/player/EquippingPlayer.h"
+#include "game/gameplay/entities/player/FightingPlayers.h"
+#include "game/gameplay/platforms/DefaultEquippingPlatform.h"
+#include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
+#include "game/shell/levels/GameLevelsManager.h"
+#include "game/support/ShellTest.h"
+#include "game/ui/leaderboard/LeaderBoardSaveLoadService.h"
+#include "game/ui/panels/FightUIPanels.h"
+#include "game/ui/panels/GameUIManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+using Orvelle::Testing::ShellTest;
+
+namespace {
+
+struct FightKind {
+    int levelIndex;
+    const char* fightScene;
+    const char* hud;
+};
+
+/// The whole shell over the authored configuration, from start-up to a fight and back home, then
+/// a second start over the same data.
+class ShellFlowTest : public ShellTest, public ::testing::WithParamInterface<FightKind> {
+protected:
+    template <class T>
+    static T* FindInScene(const char* sceneName) {
+        Engine::Scene* scene = Engine::SceneManager::Get().GetSceneByName(sceneName);
+        if (scene == nullptr) {
+            return nullptr;
+        }
+        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
+            if (T* found = root->GetComponentInChildren<T>(true)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    bool PanelInited(const std::string& name) const {
+        Orvelle::Core::Ui::UiPanelBase* panel = nullptr;
+        return Resolve<UI::Panels::GameUIManager>().TryGetActivePanel(name, panel);
+    }
+    bool Settled(const std::string& scene) const {
+        return Core::Scenes::SceneLoader::NameActiveScene() == scene &&
+               !Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching();
+    }
+    int CountEvents(const std::string& event) const {
+        const auto& events = Engine::PublisherSdk::AnalyticsEvents();
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
+            return e.Event == event || e.Name == event;
+        }));
+    }
+};
+
+TEST_P(ShellFlowTest, StartUpStageFightHomeAndASecondStart) {
+    const FightKind kind = GetParam();
+    std::filesystem::create_directories(dataFolder / "FileData");
+    std::ofstream(FileData("Player")) << R"({"LevelIndex": )" << kind.levelIndex << "}";
+    Fresh();
+    Start();
+    ASSERT_TRUE(RunStartUp());
+
+    // The loading panel closes behind the stage HUD and the menu.
+    ASSERT_TRUE(runtime->RunUntil(
+        [this] {
+            return Engine::SceneManager::Get().GetSceneByName("BootstrapUI") == nullptr &&
+                   PanelInited("GameEquipment") && PanelInited("UpgradeMenu");
+        },
+        240));
+    auto* stage = FindInScene<Core::Bootstrap::EquipmentStageSceneBootstrapper>("EquipmentStageScene");
+    ASSERT_NE(stage, nullptr);
+    auto* platform =
+        stage->GetGameObject()->GetComponentInChildren<Core::Environment::DefaultEquippingPlatform>();
+    ASSERT_NE(platform, nullptr) << "the level's platform is built under the scene's root";
+    auto* hero = FindInScene<Core::Entities::Player::EquippingPlayer>("EquipmentStageScene");
+    ASSERT_NE(hero, nullptr);
+    auto* camera = FindInScene<Core::CameraRig::PlayerCamera>("EquipmentStageScene");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->Target(), hero->GetTransform());
+    EXPECT_FALSE(stage->IsStarted());
+    EXPECT_EQ(CountEvents("level_started"), 0);
+
+    // The first push of the stick starts the stage.
+    Engine::Input::Enqueue(Engine::JoystickAxis{{1, 0}});
+    ASSERT_TRUE(runtime->RunUntil([&] { return stage->IsStarted(); }, 10));
+    Engine::Input::Enqueue(Engine::JoystickAxis{{0, 0}});
+    EXPECT_EQ(CountEvents("level_started"), 1);
+    EXPECT_TRUE(hero->IsInitialised());
+    EXPECT_TRUE(platform->IsStarted());
+    const std::shared_ptr<Core::Entities::ManualStats> heroStats = hero->Stats();
+
+    // The timer ends the stage and the level's fight is built with its fighters and HUD.
+    ASSERT_TRUE(
+        runtime->RunUntil([&] { return Settled(kind.fightScene) && PanelInited(kind.hud); }, 60 * 120));
+    if (std::string(kind.fightScene) == "ArenaFightScene") {
+        EXPECT_NE(FindInScene<Core::Entities::Player::ArenaFightingPlayer>(kind.fightScene), nullptr);
+    } else {
+        auto* fighter = FindInScene<Core::Entities::Player::BossFightingPlayer>(kind.fightScene);
+        ASSERT_NE(fighter, nullptr);
+        EXPECT_EQ(fighter->Stats(), heroStats) << "the fight takes the stage's very stats";
+        const bool enemy =
+            FindInScene<Core::Entities::Enemies::Boss>(kind.fightScene) != nullptr ||
+            FindInScene<Core::Entities::Enemies::FightingAIBossPlayer>(kind.fightScene) != nullptr;
+        EXPECT_TRUE(enemy);
+    }
+    EXPECT_EQ(Engine::SceneManager::Get().GetSceneByName("EquipmentStageScene"), nullptr);
+
+    // Home reloads the same level.
+    auto* hud = FindInScene<UI::Panels::FightUIPanelBase>(kind.hud);
+    ASSERT_NE(hud, nullptr);
+    hud->HomeButton()->Press();
+    ASSERT_TRUE(runtime->RunUntil([this] { return Settled("EquipmentStageScene"); }, 600));
+    EXPECT_EQ(Resolve<Core::Levels::GameLevelsManager>().CurrentLevelIndex(), kind.levelIndex);
+    EXPECT_EQ(CountEvents("restart_event_" + std::to_string(kind.levelIndex + 1)), 1);
+
+    // Quit writes both records; a second start reads them back.
+    Resolve<UI::LeaderBoard::LeaderBoardSaveLoadService>().Data.PlayerScore = 77;
+    Restart();
+    ASSERT_TRUE(RunStartUp());
+    EXPECT_EQ(Resolve<Core::Levels::GameLevelsManager>().CurrentLevelIndex(), kind.levelIndex);
+    EXPECT_EQ(Resolve<UI::LeaderBoard::LeaderBoardSaveLoadService>().Data.PlayerScore, 77);
+    EXPECT_TRUE(log.Has("Read: 77"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFightKind, ShellFlowTest,
+                         ::testing::Values(FightKind{0, "BossFightScene", "BossFightUI"},
+                                           FightKind{1, "AIFightScene", "BossFightUI"},
+                                           FightKind{2, "ArenaFightScene", "ArenaFightUI"}),
+                         [](const auto& info) { return std::string(info.param.fightScene); });
+
+} // namespace

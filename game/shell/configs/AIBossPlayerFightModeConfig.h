@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetRef.h"
 #include "game/gameplay/equipment/EquipmentSkinConfig.h"
+#include "game/shell/configs/AIIntelligenceConfig.h"
 #include "game/shell/configs/FightModeConfigBase.h"
 #include "game/shell/configs/FightStats.h"
 
@@ -21,6 +22,13 @@ public:
     EquipmentSkinConfig() const {
         return _equipmentSkinConfig;
     }
+    [[nodiscard]] const Engine::AssetRef<AIIntelligenceConfig>& IntelligenceConfig() const {
+        return _intelligenceConfig;
+    }
+    /// The intelligence configuration's settings; the defaults when none is named.
+    [[nodiscard]] Modes::AIIntelligenceSettings AIIntelligenceSettings() const {
+        return _intelligenceConfig ? _intelligenceConfig->Settings : Modes::AIIntelligenceSettings{};
+    }
     /// The hero model the main rival wears (an object template).
     [[nodiscard]] const std::string& Skin() const { return _skin; }
 
@@ -34,6 +42,7 @@ public:
         v("_stats", _stats);
         v("AIBossPlayerTemplate", AIBossPlayerTemplate);
         v("_countSecondAI", _countSecondAI);
+        v("_intelligenceConfig", _intelligenceConfig);
         v("_equipmentSkinConfig", _equipmentSkinConfig);
         v("_skin", _skin);
     }
@@ -41,6 +50,7 @@ public:
 private:
     Modes::AIPlayerStats _stats;
     int _countSecondAI = 0;
+    Engine::AssetRef<AIIntelligenceConfig> _intelligenceConfig;
     Engine::AssetRef<::Core::Equipment::EquipmentSkinConfig> _equipmentSkinConfig;
     std::string _skin;
 };

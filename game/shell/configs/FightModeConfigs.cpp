@@ -34,6 +34,7 @@ void AIBossPlayerFightModeConfig::UpdateConfig(const FightModeConfigBase& source
         _stats = update->AIPlayerStats;
         AIBossPlayerTemplate = ai->AIBossPlayerTemplate;
         _countSecondAI = ai->_countSecondAI;
+        _intelligenceConfig = ai->_intelligenceConfig;
         _equipmentSkinConfig = ai->_equipmentSkinConfig;
         _skin = ai->_skin;
     }

@@ -1,9 +1,9 @@
 #include "game/shell/configs/ShellAssets.h"
 
-#include "framework/network/NetworkSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Color.h"
 #include "engine/services/SdkStandInConfig.h"
+#include "framework/network/NetworkSettings.h"
 #include "game/shell/configs/AIBossPlayerFightModeConfig.h"
 #include "game/shell/configs/ArenaFightModeConfig.h"
 #include "game/shell/configs/AssetProblems.h"
@@ -36,6 +36,7 @@ void RegisterShellAssets(Engine::Assets& assets) {
     assets.RegisterType<Modes::FightModeConfigBase, Modes::AIBossPlayerFightModeConfig>(
         "AIBossPlayerFightModeConfig");
     assets.RegisterType<Modes::FightModeConfigBase, Modes::ArenaFightModeConfig>("ArenaFightModeConfig");
+    assets.RegisterKind<Modes::AIIntelligenceConfig>("ai-intelligence");
     assets.RegisterKind<Levels::GameLevelContextConfig>("level-contexts");
     assets.RegisterKind<Levels::LevelsProgressionConfig>("levels-progressions");
     assets.RegisterKind<Visual::VisualSetting>("visual-settings");
@@ -146,6 +147,13 @@ void ValidateShellAssets(const Engine::Assets& assets) {
                 }
                 problems.AtLeast("_monstersSpawnerData.SpawnDeltaTime", data.SpawnDeltaTime, 0.0f);
             }
+        });
+    ForEachAsset<Modes::AIIntelligenceConfig>(
+        assets, problems, "ai-intelligence", [&](const Modes::AIIntelligenceConfig& config) {
+            problems.Within("Settings.CollectBoosterChance", config.Settings.CollectBoosterChance, 0.0f,
+                            100.0f);
+            problems.AtLeast("Settings.FastBuyingFromTimerSeconds",
+                             config.Settings.FastBuyingFromTimerSeconds, 0.0f);
         });
     ForEachAsset<Levels::LevelsProgressionConfig>(
         assets, problems, "levels-progressions", [&](const Levels::LevelsProgressionConfig& c) {

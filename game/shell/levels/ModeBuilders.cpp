@@ -106,6 +106,7 @@ AIBossPlayerModeBuilder::AIBossPlayerModeBuilder(
     GameLevelsManager& gameLevelsManager)
     : SingleFightModeBuilder(std::move(levelConfig), fightConfig, reward, gameLevelsManager),
       _playerBossConfig(fightConfig.AIPlayerStats()), _aiBossPlayerTemplate(fightConfig.AIBossPlayerTemplate),
+      _intelligenceSettings(fightConfig.AIIntelligenceSettings()),
       _countSecondAI(fightConfig.CountSecondAI() > 0 ? fightConfig.CountSecondAI() : 0) {}
 
 void AIBossPlayerModeBuilder::EquippingStageSceneInit(const std::vector<std::any>& arguments) {

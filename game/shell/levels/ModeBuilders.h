@@ -66,6 +66,10 @@ public:
         return _createdAIBossPlayer.Get();
     }
     [[nodiscard]] size_t SecondAICount() const { return _secondAI.size(); }
+    /// The rivals' intelligence, from the fight configuration.
+    [[nodiscard]] const Configs::Modes::AIIntelligenceSettings& IntelligenceSettings() const {
+        return _intelligenceSettings;
+    }
     /// The rivals' money earning, fixed at the first attempt's value; null before it.
     [[nodiscard]] const std::shared_ptr<Entities::ResourceEarningStat>& AIBossMoneyEarningStat() const {
         return _aiBossMoneyEarningStat;
@@ -75,6 +79,7 @@ private:
     std::shared_ptr<Entities::AIBossPlayerShareDataProvider> _bossShareDataProvider;
     Configs::Modes::AIPlayerStats _playerBossConfig;
     std::string _aiBossPlayerTemplate;
+    Configs::Modes::AIIntelligenceSettings _intelligenceSettings;
     Engine::Ref<Entities::Enemies::AIBossPlayer> _createdAIBossPlayer;
     int _countSecondAI = 0;
     std::vector<Engine::Ref<Entities::Enemies::AIBossPlayer>> _secondAI;

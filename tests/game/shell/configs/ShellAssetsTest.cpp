@@ -22,6 +22,24 @@ using Engine::Json::Value;
 
 namespace {
 
+TEST(AuthoredAssetsTest, EveryRivalPlaysWithTheAuthoredIntelligence) {
+    auto assets = Core::Bootstrap::GameApplication::LoadAssets(Orvelle::Testing::AuthoredConfig());
+    int rivals = 0;
+    for (const std::string& name : assets->Names<Modes::FightModeConfigBase>()) {
+        const auto* ai = dynamic_cast<const Modes::AIBossPlayerFightModeConfig*>(
+            &assets->Get<Modes::FightModeConfigBase>(name));
+        if (ai == nullptr) {
+            continue;
+        }
+        ++rivals;
+        ASSERT_TRUE(ai->IntelligenceConfig()) << name;
+        const Modes::AIIntelligenceSettings settings = ai->AIIntelligenceSettings();
+        EXPECT_EQ(settings.CollectBoosterChance, 30.0f) << name;
+        EXPECT_EQ(settings.FastBuyingFromTimerSeconds, 5.0f) << name;
+    }
+    EXPECT_EQ(rivals, 3);
+}
+
 TEST(AuthoredAssetsTest, TheRoadHasThreeBiomesOfEveryFightKindWithRisingStrengthAndRewards) {
     auto assets = Core::Bootstrap::GameApplication::LoadAssets(Orvelle::Testing::AuthoredConfig());
     const auto& project = assets->Get<ProjectConfig>("ProjectInstaller");

@@ -20,13 +20,12 @@ std::string StatsLine(const Core::Entities::ManualStats& stats) {
 
 } // namespace
 
-void FightUIPanelBase::Init(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
+void FightUIPanelBase::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
     if (auto* manager = dynamic_cast<GameUIManager*>(UIManager)) {
         _gameLevelsManager = &manager->GameLevelsManager();
     }
     EnableRaycast();
     ShowRecord(data.get());
-    UiPanelBase::Init(std::move(data));
 }
 
 void FightUIPanelBase::ShowRecord(const Orvelle::Core::Ui::UIData* data) {

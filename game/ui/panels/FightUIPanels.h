@@ -20,9 +20,6 @@ namespace UI::Panels {
 /// restarts the level (one press only) and a settings button.
 class FightUIPanelBase : public Orvelle::Core::Ui::UiPanelBase {
 public:
-    using UiPanelBase::Init;
-    /// Takes the level manager from the game's panel manager, then shows the record.
-    void Init(std::shared_ptr<Orvelle::Core::Ui::UIData> data) override;
 
     /// Input off, a light haptic, the restart reported to analytics, then the level reloads.
     void HomeButtonClick();
@@ -33,6 +30,8 @@ public:
     [[nodiscard]] Engine::Text* StatsView() const { return _stats.Get(); }
 
 protected:
+    /// Takes the level manager from the game's panel manager, then shows the record.
+    void OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) override;
     /// The scene of a fight HUD named `name`.
     template <class T>
     static T* Build(const char* name);

@@ -16,7 +16,7 @@ std::string GameEquipmentPanel::TimerText(float seconds) {
     return std::to_string(whole / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
-void GameEquipmentPanel::Init(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
+void GameEquipmentPanel::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
     if (auto prepare = std::dynamic_pointer_cast<PrepareGameEquipmentData>(data)) {
         _prepareGameEquipmentData = prepare;
         _timerChanged.Reset();
@@ -32,7 +32,6 @@ void GameEquipmentPanel::Init(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
     } else if (auto force = std::dynamic_pointer_cast<ForceGameEquipmentData>(data)) {
         ShowStats(*force);
     }
-    UiPanelBase::Init(std::move(data));
 }
 
 void GameEquipmentPanel::ShowStats(const GameEquipmentData& data) {

@@ -16,8 +16,6 @@ namespace UI::Panels {
 /// bars follow the hero's live stats).
 class GameEquipmentPanel final : public Orvelle::Core::Ui::UiPanelBase {
 public:
-    using UiPanelBase::Init;
-    void Init(std::shared_ptr<Orvelle::Core::Ui::UIData> data) override;
 
     /// Seconds as "m:ss", rounded up so the last second reads 0:01.
     [[nodiscard]] static std::string TimerText(float seconds);
@@ -26,6 +24,9 @@ public:
 
     [[nodiscard]] Engine::Text* TimerView() const { return _timer.Get(); }
     [[nodiscard]] Engine::Text* StatsView() const { return _stats.Get(); }
+
+protected:
+    void OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) override;
 
 private:
     void ShowStats(const GameEquipmentData& data);

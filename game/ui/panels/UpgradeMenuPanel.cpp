@@ -8,7 +8,7 @@
 
 namespace UI::Panels {
 
-void UpgradeMenuPanel::Init(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
+void UpgradeMenuPanel::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
     _data = std::dynamic_pointer_cast<UpgradeMenuData>(data);
     _started = false;
     _pointerDown.Reset();
@@ -20,7 +20,6 @@ void UpgradeMenuPanel::Init(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
             _pointerDown = _data->PlayerInput->OnPointerDown().Subscribe([this] { StartGame(); });
         }
     }
-    UiPanelBase::Init(std::move(data));
 }
 
 void UpgradeMenuPanel::StartGame() {

@@ -14,11 +14,12 @@ namespace UI::Panels {
 /// call to touch the stick. The first touch of the stick starts the stage (once) and hides the menu.
 class UpgradeMenuPanel final : public Orvelle::Core::Ui::UiPanelBase {
 public:
-    using UiPanelBase::Init;
-    void Init(std::shared_ptr<Orvelle::Core::Ui::UIData> data) override;
     void DeInit() override { _pointerDown.Reset(); }
 
     static void BuildScene();
+
+protected:
+    void OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) override;
 
 private:
     void StartGame();

@@ -76,7 +76,7 @@ void EquippingPlatform(GameObject& root) {
 void FightPlatform(GameObject& root) {
     const Palette palette = PaletteOf(root.Name());
     Part(root, PrimitiveType::Cylinder, "Ground", {0, -0.25f, 0}, {20, 0.25f, 20}, palette.ground);
-    Part(root, PrimitiveType::Cylinder, "Ring", {0, -0.2f, 0}, {21, 0.2f, 21}, palette.accent);
+    Part(root, PrimitiveType::Cylinder, "Ring", {0, -0.45f, 0}, {21, 0.2f, 21}, palette.accent);
     root.AddComponent<Environment::FightPlatform>();
 }
 

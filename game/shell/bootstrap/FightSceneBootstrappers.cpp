@@ -171,8 +171,8 @@ TBootstrap* BuildFightScene(const char* name) {
 Engine::GameObject* FightCamera() {
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject->SetTag(Engine::Camera::MainCameraTag);
-    cameraObject->GetTransform()->SetPosition({9, 7, -9});
-    cameraObject->GetTransform()->SetEulerAngles({28, -45, 0});
+    cameraObject->GetTransform()->SetPosition({0, 7, -13});
+    cameraObject->GetTransform()->SetEulerAngles({25, 0, 0});
     cameraObject->AddComponent<Engine::Camera>()->SetFieldOfView(50.0f);
     return cameraObject;
 }

@@ -68,6 +68,7 @@ Entities::Player::BossFightingPlayer* MakeFightingPlayer(Engine::DiContainer& co
                                                          Engine::Transform* parent) {
     auto* player = Make<Entities::Player::BossFightingPlayer>(
         container, Templates::BossFightingPlayerTemplate, FightSpawnPoints::Player, parent);
+    player->GetTransform()->SetRotation(Engine::Quaternion::Euler(0, 90, 0));
     player->Init(*PlayerRecord(container));
     container.Bind<Entities::Player::BossFightingPlayer>().FromInstance(player);
     return player;
@@ -86,7 +87,7 @@ void BossFightSceneInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<Entities::BossShareDataProvider>().FromInstance(level->BossShareDataProvider());
     auto* boss = Make<Entities::Enemies::Boss>(container, level->BossTemplate, FightSpawnPoints::Enemy,
                                                GetTransform());
-    boss->GetTransform()->SetRotation(Engine::Quaternion::Euler(0, 180, 0));
+    boss->GetTransform()->SetRotation(Engine::Quaternion::Euler(0, -90, 0));
     std::shared_ptr<Entities::BossSharedData> data;
     (void)level->BossShareDataProvider()->TryGetSharedData(data);
     boss->Init(*data);
@@ -104,7 +105,7 @@ void AnotherPlayerFightSceneInstaller::InstallBindings(Engine::DiContainer& cont
     container.Bind<Entities::AIBossPlayerShareDataProvider>().FromInstance(level->BossShareDataProvider());
     auto* rival = Make<Entities::Enemies::FightingAIBossPlayer>(
         container, Templates::FightingAIBossPlayerTemplate, FightSpawnPoints::Enemy, GetTransform());
-    rival->GetTransform()->SetRotation(Engine::Quaternion::Euler(0, 180, 0));
+    rival->GetTransform()->SetRotation(Engine::Quaternion::Euler(0, -90, 0));
     std::shared_ptr<Entities::AIBossPlayerSharedData> data;
     if (!level->BossShareDataProvider()->TryGetSharedData(data)) {
         throw std::logic_error("The AI level's rival has no record");

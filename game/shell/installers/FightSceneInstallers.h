@@ -38,8 +38,8 @@ std::shared_ptr<Entities::PlayerSharedData> PlayerRecord(Engine::DiContainer& co
 
 /// Where the fighters stand in the fight scenes.
 struct FightSpawnPoints {
-    static constexpr Engine::Vector3 Player{0, 0, -4};
-    static constexpr Engine::Vector3 Enemy{0, 0, 4};
+    static constexpr Engine::Vector3 Player{-1.8f, 0, 0};
+    static constexpr Engine::Vector3 Enemy{1.8f, 0, 0};
 };
 
 } // namespace Core::Installers

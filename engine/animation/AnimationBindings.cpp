@@ -3,6 +3,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -106,6 +107,15 @@ void AnimationBindings::RegisterFamily(std::string prefix, FamilyBinder binder) 
         }
     }
     Families().push_back(Family{std::move(prefix), std::move(binder)});
+}
+
+int AnimationBindings::ChannelCount(std::string_view property) {
+    for (const Entry& entry : Registry()) {
+        if (entry.name == property) {
+            return std::max<int>(1, static_cast<int>(entry.channels.size()));
+        }
+    }
+    return 1;
 }
 
 AnimationBindings::Channel AnimationBindings::Resolve(std::string_view trackProperty) {

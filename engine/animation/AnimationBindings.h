@@ -45,6 +45,8 @@ public:
     };
     /// Splits a track's property ("localScale.y") into its registered property and channel.
     [[nodiscard]] static Channel Resolve(std::string_view trackProperty);
+    /// How many channels the registered property (as Resolve names it) has: 1 for a single number.
+    [[nodiscard]] static int ChannelCount(std::string_view property);
 };
 
 namespace detail {

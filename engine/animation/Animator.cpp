@@ -5,10 +5,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -23,6 +26,19 @@ std::vector<Animator*>& Registry() {
 }
 bool g_passRunning = false;
 bool g_registryHasGaps = false;
+
+// True when the layer's mask lets it move the object at `path`.
+bool Masked(const std::vector<std::string>& mask, const std::string& path) {
+    if (mask.empty()) {
+        return false;
+    }
+    for (const std::string& bone : mask) {
+        if (path.starts_with(bone) && (path.size() == bone.size() || path[bone.size()] == '/')) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool Loops(const AnimationClip& clip) {
     return clip.GetWrapMode() == WrapMode::Loop || clip.GetWrapMode() == WrapMode::PingPong;
@@ -47,6 +63,16 @@ float SampleTime(const AnimationClip& clip, double time) {
         break;
     }
     return static_cast<float>(std::clamp(time, 0.0, length));
+}
+
+// Quaternion::Euler, with a short way for the common bone that turns about x alone (the same
+// result: the other two factors are the identity).
+Quaternion EulerRotation(Vector3 angles) {
+    if (angles.y == 0.0f && angles.z == 0.0f) {
+        const float half = angles.x * Mathf::Deg2Rad * 0.5f;
+        return Quaternion{std::sin(half), 0.0f, 0.0f, std::cos(half)};
+    }
+    return Quaternion::Euler(angles);
 }
 
 const char* TypeWord(AnimatorParameterType type) {
@@ -320,6 +346,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     target.time =
         std::isfinite(normalizedTime) ? static_cast<double>(normalizedTime) * LengthOf(layer, state) : 0.0;
     target.inclusiveStart = true;
+    target.nextEvent = -1.0;
     target.from = -1;
     _pending.push_back(Pending{layer, state, true, {}});
 }
@@ -372,6 +399,7 @@ void Animator::Enter(int layer, int state, float fadeSeconds) {
     target.state = state;
     target.time = 0.0;
     target.inclusiveStart = true;
+    target.nextEvent = -1.0;
     _pending.push_back(Pending{layer, state, true, {}});
 }
 
@@ -380,25 +408,40 @@ void Animator::CollectEvents(int layer, double from, double to, bool inclusiveSt
     if (!clip || clip->Events().empty() || to < from) {
         return;
     }
-    const int state = _layers[layer].state;
+    LayerState& current = _layers[layer];
+    if (!inclusiveStart && current.nextEvent >= 0.0 && to < current.nextEvent) {
+        return;
+    }
+    const int state = current.state;
+    const auto& events = clip->Events();
     auto passed = [&](double at) { return (at > from || (inclusiveStart && at == from)) && at <= to; };
     const double length = clip->Length();
     if (!Loops(*clip) || length <= 0.0) {
-        for (const AnimationEvent& event : clip->Events()) {
+        current.nextEvent = std::numeric_limits<double>::infinity();
+        for (const AnimationEvent& event : events) {
             if (passed(event.time)) {
                 _pending.push_back(Pending{layer, state, false, event.name});
+            } else if (event.time > to) {
+                current.nextEvent = std::min<double>(current.nextEvent, event.time);
             }
         }
         return;
     }
     // Each loop k passes the event at k * length + its time.
-    const double firstLoop = std::max(0.0, std::floor(from / length) - 1.0);
+    const double firstLoop = std::max(0.0, std::floor(from / length));
     const double lastLoop = std::min(std::floor(to / length), firstLoop + MaxLoopsPerUpdate);
     for (double loop = firstLoop; loop <= lastLoop; loop += 1.0) {
-        for (const AnimationEvent& event : clip->Events()) {
+        for (const AnimationEvent& event : events) {
             if (passed(loop * length + event.time)) {
                 _pending.push_back(Pending{layer, state, false, event.name});
             }
+        }
+    }
+    current.nextEvent = (lastLoop + 1.0) * length + events.front().time;
+    for (const AnimationEvent& event : events) {
+        if (lastLoop * length + event.time > to) {
+            current.nextEvent = lastLoop * length + event.time;
+            break;
         }
     }
 }
@@ -556,6 +599,9 @@ void Animator::Bind() {
     _resolved.clear();
     _bound = true;
     _boundVersion = _overrides ? _overrides->Version() : 0;
+    for (LayerState& layer : _layers) {
+        layer.nextEvent = -1.0; // the clips may be others now
+    }
 
     GameObject* self = GetGameObject();
     const auto& layers = _controller->Layers();
@@ -566,6 +612,9 @@ void Animator::Bind() {
             resolved.clip = ClipOf(static_cast<int>(l), static_cast<int>(s));
             if (resolved.clip) {
                 for (const AnimationTrack& track : resolved.clip->Tracks()) {
+                    if (Masked(layers[l].mask, track.path)) {
+                        continue;
+                    }
                     Transform* at =
                         track.path.empty() ? self->GetTransform() : self->GetTransform()->Find(track.path);
                     AnimationBindings::Channel channel = AnimationBindings::Resolve(track.property);
@@ -588,18 +637,33 @@ void Animator::Bind() {
                         }
                         _writers.push_back(Writer{object->Handle(), channel.property, std::move(target)});
                         writer = _writers.end() - 1;
-                    }
-                    int& slot = writer->slots[channel.index];
-                    if (slot < 0) {
-                        slot = static_cast<int>(_rest.size());
-                        float rest = writer->target->Read(channel.index);
-                        for (const OldRest& entry : old) {
-                            if (entry.object == writer->object && entry.property == writer->property &&
-                                entry.channel == channel.index) {
-                                rest = entry.rest;
-                            }
+                        if (channel.property == "localPosition") {
+                            writer->direct = Direct::LocalPosition;
+                        } else if (channel.property == "localEulerAngles") {
+                            writer->direct = Direct::LocalEulerAngles;
+                        } else if (channel.property == "localScale") {
+                            writer->direct = Direct::LocalScale;
                         }
-                        _rest.push_back(rest);
+                        writer->transform = object->GetTransform();
+                        // Every channel of the property is the animator's, those no clip moves at
+                        // their rest value, so each write sets the whole property.
+                        const int channels = std::min(AnimationBindings::ChannelCount(channel.property),
+                                                      AnimatedProperty::MaxChannels);
+                        for (int c = 0; c < channels; ++c) {
+                            writer->slots[c] = static_cast<int>(_rest.size());
+                            float rest = writer->target->Read(c);
+                            for (const OldRest& entry : old) {
+                                if (entry.object == writer->object && entry.property == writer->property &&
+                                    entry.channel == c) {
+                                    rest = entry.rest;
+                                }
+                            }
+                            _rest.push_back(rest);
+                        }
+                    }
+                    const int slot = writer->slots[channel.index];
+                    if (slot < 0) {
+                        continue;
                     }
                     resolved.curves.push_back(Curve{slot, &track.curve});
                 }
@@ -674,8 +738,26 @@ void Animator::Sample() {
         }
     }
     for (Writer& writer : _writers) {
-        if (!writer.target->OwnerAlive()) {
+        // A transform lives as long as its object; other properties belong to a component.
+        if (writer.direct != Direct::None ? !writer.object.IsAlive() : !writer.target->OwnerAlive()) {
             _bound = false; // a part of the rig is gone: bind again in the next update
+            continue;
+        }
+        if (writer.direct != Direct::None) {
+            const Vector3 value{_pose[writer.slots[0]], _pose[writer.slots[1]], _pose[writer.slots[2]]};
+            switch (writer.direct) {
+            case Direct::LocalPosition:
+                writer.transform->SetLocalPosition(value);
+                break;
+            case Direct::LocalEulerAngles:
+                writer.transform->SetLocalRotation(EulerRotation(value));
+                break;
+            case Direct::LocalScale:
+                writer.transform->SetLocalScale(value);
+                break;
+            case Direct::None:
+                break;
+            }
             continue;
         }
         AnimatedProperty::Values values{};

@@ -21,7 +21,8 @@ namespace Engine {
 /// to another through transitions on its parameters (triggers, bools, floats such as "Speed") or
 /// when a clip has played far enough, cross-fading over the transition's duration. Clips move the
 /// transforms (and other registered properties) found by their track paths below the object; each
-/// layer covers the ones below it by its weight.
+/// layer covers the ones below it by its weight, on the bones of its mask. Bones no playing state
+/// animates go back to the pose they had when the animator first bound them.
 ///
 ///     auto* animator = rig->AddComponent<Animator>();
 ///     animator->SetController(library.Controller("Humanoid"));
@@ -130,6 +131,7 @@ private:
         double fromTime = 0.0;
         float fadeSeconds = 0.0f;
         float fadeElapsed = 0.0f;
+        double nextEvent = -1.0; // the state time of the next clip event; below 0 when not known
     };
     struct Curve {
         int slot;
@@ -139,11 +141,15 @@ private:
         std::shared_ptr<const AnimationClip> clip; // null animates nothing
         std::vector<Curve> curves;
     };
+    // The transform's own properties are written straight to it (the hot path of every rig).
+    enum class Direct { None, LocalPosition, LocalEulerAngles, LocalScale };
     struct Writer {
         ObjectHandle object;
         std::string property;
         std::unique_ptr<AnimatedProperty> target;
         int slots[AnimatedProperty::MaxChannels] = {-1, -1, -1, -1};
+        Direct direct = Direct::None;
+        Transform* transform = nullptr;
     };
     struct HandlerList {
         std::string name;

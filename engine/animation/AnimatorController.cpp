@@ -158,7 +158,12 @@ AnimatorController::TryCreate(std::string name, const AnimatorControllerData& da
     for (size_t l = 0; l < data.layers.size(); ++l) {
         const AnimatorLayerData& layerData = data.layers[l];
         const std::string field = "layers[" + std::to_string(l) + "]";
-        Layer layer{layerData.name, layerData.weight, 0, {}, {}};
+        Layer layer{layerData.name, layerData.weight, 0, {}, {}, layerData.mask};
+        for (size_t m = 0; m < layerData.mask.size(); ++m) {
+            if (layerData.mask[m].empty()) {
+                build.Problem(field + ".mask[" + std::to_string(m) + "]", "must name a bone path");
+            }
+        }
         if (!(layerData.weight >= 0.0f && layerData.weight <= 1.0f)) {
             build.Problem(field + ".weight", "must be from 0 to 1");
         }

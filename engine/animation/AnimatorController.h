@@ -58,6 +58,7 @@ public:
         int defaultState;
         std::vector<State> states;
         std::vector<Transition> anyState;
+        std::vector<std::string> mask; ///< empty: every path
     };
 
     /// Checks `data` and resolves its clips through `clips`; throws AssetError listing every problem.

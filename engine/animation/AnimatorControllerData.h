@@ -111,6 +111,9 @@ struct AnimatorLayerData {
     std::vector<AnimatorStateData> states;
     /// Transitions tried from every state before the state's own (never to the state playing).
     std::vector<AnimatorTransitionData> anyState;
+    /// The only bones the layer moves: these paths and everything below them ("Body/LeftArm");
+    /// empty moves whatever its clips animate. One clip can so serve a left-hand and a right-hand layer.
+    std::vector<std::string> mask;
 
     template <class V>
     void Fields(V& v) {
@@ -119,6 +122,7 @@ struct AnimatorLayerData {
         v("defaultState", defaultState);
         v("states", states);
         v("anyState", anyState);
+        v("mask", mask);
     }
 };
 

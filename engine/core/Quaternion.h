@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Vector3.h"
+
+#include <cmath>
 
 namespace Engine {
 
@@ -35,7 +38,15 @@ struct Quaternion {
 
     /// The Euler angles of this rotation, each in [0, 360).
     [[nodiscard]] Vector3 EulerAngles() const;
-    [[nodiscard]] Quaternion Normalized() const;
+    /// Unit length (the identity for a quaternion of about zero length). Inline: transforms
+    /// normalise every rotation they are given, many times a frame.
+    [[nodiscard]] Quaternion Normalized() const {
+        float m = std::sqrt(x * x + y * y + z * z + w * w);
+        if (m < Mathf::Epsilon) {
+            return Identity();
+        }
+        return {x / m, y / m, z / m, w / m};
+    }
 
     Quaternion operator*(Quaternion o) const;
     Vector3 operator*(Vector3 v) const;

@@ -4,10 +4,13 @@
 #include "engine/animation/AnimatorHash.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -238,6 +241,19 @@ TEST_F(AnimatorTest, LayersCoverTheOnesBelowByTheirWeight) {
         EXPECT_NEAR(ArmX(), c.expectedX, Tolerance);
         EXPECT_LE(animator->GetLayerWeight(1), 1.0f);
     }
+}
+
+TEST_F(AnimatorTest, AMaskedLayerMovesOnlyTheBonesOfItsMask) {
+    auto both = std::make_shared<AnimationClip>("Both", 1.0f, WrapMode::Loop);
+    both->SetCurve("Body", "localPosition.x", AnimationCurve::Constant(0.0f, 1.0f, 7.0f));
+    both->SetCurve("Body/Arm", "localPosition.x", AnimationCurve::Constant(0.0f, 1.0f, 9.0f));
+    clips["Both"] = both;
+    animator->SetController(Build(R"({"layers": [
+        {"name": "Base", "states": [{"name": "Idle", "clip": "Idle"}]},
+        {"name": "Arm", "mask": ["Body/Arm"], "states": [{"name": "Hold", "clip": "Both"}]}]})"));
+    Tick();
+    EXPECT_NEAR(ArmX(), 9.0f, Tolerance);
+    EXPECT_FLOAT_EQ(rig->GetTransform()->Find("Body")->LocalPosition().x, 0.0f);
 }
 
 TEST_F(AnimatorTest, AnOverrideSwapsTheClipByNameWithItsPoseLengthAndEvents) {
@@ -490,4 +506,61 @@ TEST(AnimationLibraryTest, AClipEventOutsideTheClipIsNamedByItsField) {
         EXPECT_NE(error.Problems()[0].find("events[0].time: must lie within the clip"), std::string::npos)
             << error.Problems()[0];
     }
+}
+
+TEST(HumanoidGraphTest, TheShippedGraphSwingsRunsAndLandsOneHitMidSwing) {
+    Orvelle::Testing::TempDir dir;
+    const std::filesystem::path shipped = std::filesystem::path(ORVELLE_SOURCE_DIR) / "assets/config";
+    for (const char* kind : {AnimationLibrary::ClipsKind, AnimationLibrary::ControllersKind}) {
+        std::filesystem::create_directories(dir.Path() / kind);
+        std::filesystem::copy_file(shipped / kind / "Humanoid.json", dir.Path() / kind / "Humanoid.json");
+    }
+    Assets assets;
+    AnimationLibrary::RegisterAssetKinds(assets);
+    assets.Load(dir.Path());
+    AnimationLibrary library;
+    library.Load(assets);
+
+    DiContainer::ResetApplication();
+    Runtime runtime;
+    LogCapture log;
+    GameObject* rig = GameObject::Create("Hero");
+    GameObject* body = GameObject::Create("Body", rig->GetTransform());
+    for (const char* bone : {"Head", "LeftArm", "RightArm"}) {
+        GameObject::Create(bone, body->GetTransform());
+    }
+    for (const char* bone : {"LeftLeg", "RightLeg"}) {
+        GameObject::Create(bone, rig->GetTransform());
+    }
+    auto* animator = rig->AddComponent<Animator>();
+    animator->SetController(library.Controller("Humanoid"));
+    std::vector<float> hits;
+    Subscription hit =
+        animator->AddEventHandler("OnDamageDealt", *rig, [&] { hits.push_back(Time::CurrentTime()); });
+    auto state = [&] { return std::string(animator->GetCurrentAnimatorStateInfo(0).shortName); };
+
+    runtime.RunFrames(2);
+    EXPECT_EQ(state(), "Idle");
+    animator->SetFloat("Speed", 4.0f);
+    runtime.RunSeconds(0.5);
+    EXPECT_EQ(state(), "Run");
+    animator->SetFloat("Speed", 0.0f);
+    runtime.RunFrames(1);
+    EXPECT_EQ(state(), "Idle");
+
+    const float swingStart = Time::CurrentTime();
+    animator->SetTrigger("Attack");
+    runtime.RunSeconds(1.0);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0] - swingStart, 0.35f, 0.05f) << "the hit lands mid-swing";
+    EXPECT_EQ(state(), "Idle");
+
+    animator->SetTrigger("Death");
+    runtime.RunSeconds(1.0);
+    EXPECT_EQ(state(), "Death");
+    EXPECT_LT(body->GetTransform()->LocalEulerAngles().x, 360.0f - 45.0f) << "lies on its back";
+    animator->SetTrigger("Attack");
+    runtime.RunSeconds(1.0);
+    EXPECT_EQ(hits.size(), 1u) << "the dead do not swing";
+    EXPECT_EQ(log.Count(LogType::Error), 0) << "every bone the clips name is on the rig";
 }

@@ -1,6 +1,7 @@
 #include "app/Configuration.h"
 
 #include "engine/assets/AssetError.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "game/gameplay/templates/GameTemplates.h"
@@ -24,6 +25,7 @@ Configuration::Configuration()
 Configuration::~Configuration() {
     Engine::SpriteLibrary::Clear();
     Engine::SpriteRegistry::Clear();
+    Engine::TextureLibrary::Clear();
 }
 
 bool Configuration::Load(const std::filesystem::path& root,
@@ -36,6 +38,7 @@ bool Configuration::Load(const std::filesystem::path& root,
         _assets->Load(root);
         Core::Configs::ValidateGameAssets(*_assets, _templates.get());
         Engine::SpriteLibrary::Load(*_assets);
+        Engine::TextureLibrary::Load(*_assets);
         _sounds->Load(*_assets);
         _animations->Load(*_assets);
     } catch (const Engine::AssetError& error) {

@@ -16,6 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureHandles.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -58,6 +59,19 @@ public:
 
 protected:
     void Update() override { GetTransform()->Rotate({0.0f, degreesPerSecond * Time::DeltaTime(), 0.0f}); }
+};
+
+/// Scrolls its renderer's texture up the object, as a speed strip's arrows run.
+class DemoStripScroller final : public Component {
+public:
+    float speed = 0.6f; // texture lengths a second
+
+protected:
+    void FixedUpdate() override {
+        Material& material = GetComponent<MeshRenderer>()->GetMaterial();
+        Vector2 offset = material.MainTextureOffset();
+        material.SetMainTextureOffset({offset.x, offset.y - speed * Time::FixedDeltaTime()});
+    }
 };
 
 /// Walks its object over the ground with the on-screen joystick (a finger, the arrow keys or WASD).
@@ -207,6 +221,11 @@ void BuildWorld(std::shared_ptr<RenderTexture>& preview, DemoMover*& mover) {
 
     Primitive(PrimitiveType::Plane, "Ground", {0.0f, 0.0f, 4.0f}, {2.0f, 1.0f, 3.0f},
               {0.36f, 0.58f, 0.32f, 1.0f});
+    GameObject* strip = Primitive(PrimitiveType::Plane, "Speed Strip", {1.9f, 0.01f, -1.0f},
+                                  {0.18f, 1.0f, 0.5f}, Color::White(), false);
+    strip->GetComponent<MeshRenderer>()->GetMaterial().SetMainTexture(
+        TextureLibrary::Get(DemoScene::StripTexture));
+    strip->AddComponent<DemoStripScroller>();
     Primitive(PrimitiveType::Cylinder, "Beacon", DemoScene::BeaconPosition, {1.2f, 1.0f, 1.2f},
               DemoScene::BeaconColor, false);
     Primitive(PrimitiveType::Cube, "Red Box", {-3.2f, 0.75f, 2.5f}, {1.5f, 1.5f, 1.5f},

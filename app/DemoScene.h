@@ -15,7 +15,7 @@ class SoundLibrary;
 namespace Orvelle::App {
 
 /// The engine's demo, a tool for the window and CI rather than part of the game: a 3D test scene
-/// (a camera, a ground plane, a few coloured primitives, fog, a second camera drawing into a
+/// (a camera, a ground plane, a few coloured primitives, a speed strip, fog, a second camera drawing into a
 /// texture) with a UI on top (a header, a button that plays the "Tap" sound, fills, a masked
 /// ticker, rich text with sprites), and the demo panel shown over it all as the scene starts.
 /// A floating joystick (a finger anywhere under the header, or the arrow keys or WASD) moves the
@@ -27,6 +27,8 @@ public:
     static constexpr const char* TapSound = "Tap";
     /// The sprite the button shows, from assets/config/sprites.
     static constexpr const char* ButtonSprite = "ButtonBlue";
+    /// The texture of the speed strip, from assets/config/textures.
+    static constexpr const char* StripTexture = "SpeedStrip";
     /// The demo panel's title.
     static constexpr const char* PanelTitle = "Escape closes this panel";
 

@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/ObjectTemplates.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/gameplay/equipment/EquipmentSkinConfig.h"
 #include "game/shell/configs/AIBossPlayerFightModeConfig.h"
@@ -38,6 +39,7 @@ void RegisterGameAssets(Engine::Assets& assets) {
     Engine::SpriteLibrary::RegisterAssetKind(assets);
     Engine::SoundLibrary::RegisterAssetKind(assets);
     Engine::AnimationLibrary::RegisterAssetKinds(assets);
+    Engine::TextureLibrary::RegisterAssetKind(assets);
 
     assets.RegisterKind<StatLevelsConfig>("stat-levels");
     assets.RegisterType<StatLevelsConfig, Meta::DamageLevelsConfig>("DamageLevelsConfig");

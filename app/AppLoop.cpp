@@ -368,6 +368,8 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
     Engine::FrameLoop loop(runtime, *opened.backend);
     Engine::UiRenderer ui;
     loop.SetOverlayBuilder([&ui](Engine::DrawList2D& overlay) { ui.Draw(overlay); });
+    loop.SetPictureBuilder(
+        [&ui](std::vector<Engine::TexturePicture>& pictures) { ui.DrawWorldCanvases(pictures); });
 
     int ran = 0;
     bool quit = false;

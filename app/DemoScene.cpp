@@ -98,6 +98,7 @@ class DemoAnimator final : public Component {
 public:
     Ref<Image> radial;
     Ref<Image> bar;
+    Ref<Image> worldFill;
     Ref<RectTransform> ticker;
 
 private:
@@ -116,6 +117,9 @@ protected:
         if (Image* image = bar.Get()) {
             image->SetFillAmount(0.5f + 0.5f * std::sin(t * 1.3f));
         }
+        if (Image* image = worldFill.Get()) {
+            image->SetFillAmount(std::fmod(t / 4.0f, 1.0f));
+        }
         if (RectTransform* rect = ticker.Get()) {
             // Starts at the box's left edge, leaves to the left, comes back in from the right.
             const float box = TickerBoxWidth();
@@ -132,6 +136,7 @@ class DemoController final : public Component {
 public:
     std::shared_ptr<AudioClip> tapSound;
     Ref<Text> counter;
+    Ref<Text> worldCounter;
     Ref<AudioSource> audio;
     int taps = 0;
 
@@ -139,6 +144,9 @@ public:
         ++taps;
         if (Text* text = counter.Get()) {
             text->SetText("Taps: <b>" + std::to_string(taps) + "</b>");
+        }
+        if (Text* text = worldCounter.Get()) {
+            text->SetText("<sprite name=Coin> " + std::to_string(taps));
         }
         if (AudioSource* source = audio.Get(); source != nullptr && tapSound) {
             source->PlayOneShot(tapSound);
@@ -274,6 +282,31 @@ void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<Audi
     joystick->SetBackground(ring); // where the keys show it
     mover->joystick = joystick;
 
+    // Over the capsule, in the scene: the tap count on a plate with a fill, facing the camera.
+    GameObject* counterObject = GameObject::CreateWith<RectTransform>("WorldCounter", mover->GetTransform());
+    RectTransform* counterCanvas = RectTransform::Of(counterObject);
+    auto* worldCanvas = counterObject->AddComponent<Canvas>();
+    worldCanvas->SetRenderMode(Canvas::RenderMode::WorldSpace);
+    worldCanvas->SetPixelsPerUnit(1.5f);
+    counterCanvas->SetSizeDelta(DemoScene::WorldCounterSize);
+    counterCanvas->SetPivot({0.5f, 0.0f});
+    counterCanvas->SetAnchoredPosition({0, 1.15f}); // just over the capsule's top, in its units
+    counterCanvas->SetLocalScale(Vector3::One() * 0.011f);
+    counterObject->AddComponent<CanvasGroup>()->SetAlpha(0.95f);
+    RectTransform* plate = UiObject("Plate", counterCanvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    plate->GetGameObject()->AddComponent<Image>()->SetSprite("PanelBackground");
+    RectTransform* worldFillRect =
+        UiObject("Fill", counterCanvas, {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-28, 10});
+    auto* worldFill = worldFillRect->GetGameObject()->AddComponent<Image>();
+    worldFill->SetSprite("BarFill");
+    worldFill->SetColor({0.95f, 0.76f, 0.19f, 1.0f});
+    worldFill->SetType(Image::Type::Filled);
+    worldFill->SetFillMethod(Image::FillMethod::Horizontal);
+    RectTransform* worldLabel =
+        UiObject("Label", counterCanvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, -12});
+    Text* worldText =
+        AddText(worldLabel, "<sprite name=Coin> 0", 34.0f, TextAnchor::MiddleCenter, Color::White());
+
     RectTransform* header =
         UiObject("Header", canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, DemoScene::HeaderHeight});
     header->GetGameObject()->AddComponent<Image>()->SetColor(DemoScene::HeaderColor);
@@ -340,6 +373,7 @@ void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<Audi
     auto* controller = controllerObject->AddComponent<DemoController>();
     controller->tapSound = std::move(tapSound);
     controller->counter = counter;
+    controller->worldCounter = worldText;
     auto* source = controllerObject->AddComponent<AudioSource>();
     source->SetPlayOnAwake(false);
     controller->audio = source;
@@ -353,6 +387,7 @@ void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<Audi
     auto* animator = controllerObject->AddComponent<DemoAnimator>();
     animator->radial = radial;
     animator->bar = bar;
+    animator->worldFill = worldFill;
     animator->ticker = tickerLine;
 }
 

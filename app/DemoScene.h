@@ -15,11 +15,11 @@ class SoundLibrary;
 namespace Orvelle::App {
 
 /// The engine's demo, a tool for the window and CI rather than part of the game: a 3D test scene
-/// (a camera, a ground plane, a few coloured primitives, a speed strip, fog, a second camera drawing into a
-/// texture) with a UI on top (a header, a button that plays the "Tap" sound, fills, a masked
-/// ticker, rich text with sprites), and the demo panel shown over it all as the scene starts.
-/// A floating joystick (a finger anywhere under the header, or the arrow keys or WASD) moves the
-/// capsule; Escape closes the panel, then quits.
+/// (a camera, a ground plane, a few coloured primitives, a speed strip, a world-space counter over the
+/// capsule, fog, a second camera drawing into a texture) with a UI on top (a header, a button that plays the
+/// "Tap" sound, fills, a masked ticker, rich text with sprites), and the demo panel shown over it all as the
+/// scene starts. A floating joystick (a finger anywhere under the header, or the arrow keys or WASD) moves
+/// the capsule; Escape closes the panel, then quits.
 class DemoScene {
 public:
     static constexpr const char* Name = "EngineDemo";
@@ -45,6 +45,8 @@ public:
     /// The button's size, and its centre above the bottom edge, centred across (reference units).
     static constexpr Engine::Vector2 ButtonSize{280.0f, 96.0f};
     static constexpr float ButtonCentreY = 198.0f;
+    /// The counter over the capsule, a world-space canvas (canvas units).
+    static constexpr Engine::Vector2 WorldCounterSize{180.0f, 72.0f};
     /// Where the joystick shows while the keys push it: its centre above the bottom edge, centred.
     static constexpr float JoystickRestY = 420.0f;
 

@@ -27,6 +27,10 @@ bool FrameLoop::Step(double realDeltaSeconds) {
         if (_overlayBuilder) {
             _overlayBuilder(_overlay);
         }
+        _frame.pictures.clear();
+        if (_pictureBuilder) {
+            _pictureBuilder(_frame.pictures);
+        }
         RenderListBuilder::BuildFrame(_frame);
         _backend.Present(_frame, _overlay);
     }

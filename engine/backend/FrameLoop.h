@@ -24,6 +24,11 @@ public:
 
     /// Fills the overlay drawn over the 3D scene each frame (the UI's drawing); none: no overlay.
     void SetOverlayBuilder(std::function<void(DrawList2D&)> builder) { _overlayBuilder = std::move(builder); }
+    /// Fills the pictures drawn into textures before the 3D passes (world-space canvases), after the
+    /// overlay and before the passes are built; none: no pictures.
+    void SetPictureBuilder(std::function<void(std::vector<TexturePicture>&)> builder) {
+        _pictureBuilder = std::move(builder);
+    }
 
     /// One paced frame with its real duration; false once the application has been asked to quit.
     bool Step();
@@ -44,6 +49,7 @@ private:
     RenderFrame _frame;
     DrawList2D _overlay;
     std::function<void(DrawList2D&)> _overlayBuilder;
+    std::function<void(std::vector<TexturePicture>&)> _pictureBuilder;
     std::vector<std::filesystem::path> _failedScreenshots;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/render/RenderTexture.h"
 
 #include <array>
@@ -39,9 +40,17 @@ struct CameraPass {
     std::vector<RenderTriangle> triangles;
 };
 
-/// Everything the 3D scene draws in one frame, in drawing order: the passes into textures first,
-/// then the screen's, each group by camera depth.
+/// Flat drawing into a texture that the 3D passes then show (a world-space canvas's picture). The
+/// texture is cleared to transparent first; positions are its pixels, origin bottom-left.
+struct TexturePicture {
+    std::shared_ptr<RenderTexture> target;
+    DrawList2D drawing;
+};
+
+/// Everything the 3D scene draws in one frame, in drawing order: the pictures, then the passes into
+/// textures, then the screen's, each group of passes by camera depth.
 struct RenderFrame {
+    std::vector<TexturePicture> pictures;
     std::vector<CameraPass> passes;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WorldCanvasRenderer.h"
 
 #include <algorithm>
 
@@ -83,9 +84,32 @@ int Canvas::EffectiveSortingOrder() const {
     return _sortingOrder;
 }
 
+void Canvas::SetRenderMode(RenderMode mode) {
+    if (mode == _renderMode) {
+        return;
+    }
+    _renderMode = mode;
+    _scaleFactor = 1.0f;
+    if (RectTransform* rt = GetRectTransform(); rt != nullptr && mode == RenderMode::WorldSpace) {
+        // Out of the screen's fit: a plain square on the parent's origin, to be sized and placed.
+        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta({100.0f, 100.0f});
+        rt->SetAnchoredPosition(Vector2::Zero());
+    }
+    if (mode == RenderMode::WorldSpace && GetGameObject()->GetComponent<WorldCanvasRenderer>() == nullptr) {
+        GetGameObject()->AddComponent<WorldCanvasRenderer>();
+    }
+    Refresh();
+}
+
+void Canvas::SetPixelsPerUnit(float pixels) {
+    _pixelsPerUnit = std::isfinite(pixels) && pixels > 0.0f ? pixels : 1.0f;
+}
+
 void Canvas::Refresh() {
     RectTransform* rt = GetRectTransform();
-    if (rt == nullptr || !IsRootCanvas()) {
+    if (rt == nullptr || !IsRootCanvas() || IsWorldSpace()) {
         return;
     }
     float width = static_cast<float>(Screen::Width());

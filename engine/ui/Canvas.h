@@ -10,21 +10,39 @@ namespace Engine {
 
 class RectTransform;
 
-/// The root of a tree of UI objects, drawn over the screen (screen-space overlay).
+/// The root of a tree of UI objects, drawn over the screen (screen-space overlay) or in the 3D scene
+/// (world space).
 ///
-/// A root canvas fills the screen: its rectangle is the screen size divided by the scale factor
+/// A root overlay canvas fills the screen: its rectangle is the screen size divided by the scale factor
 /// (1, or what a CanvasScaler on the same object computes), with its lower-left corner at the
 /// canvas origin. A canvas under another canvas is laid out like any UI object and draws with its
 /// parent unless it overrides sorting, in which case it draws at its own sorting order.
 /// Canvases draw in ascending sorting order; equal orders keep scene and hierarchy order.
+///
+/// A root canvas in world space keeps the rectangle it is given (canvas units) and is drawn by the
+/// WorldCanvasRenderer it gets when switched to world space: into a picture of `PixelsPerUnit`
+/// pixels per canvas unit, shown in the 3D pass on a rectangle that faces the camera, its size the
+/// rectangle's times the object's world scale. Pointer raycasts do not reach it.
 class Canvas final : public Component {
 public:
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+    [[nodiscard]] RenderMode GetRenderMode() const { return _renderMode; }
+    /// Switching to world space adds a WorldCanvasRenderer to the object when it has none, and
+    /// puts the rectangle back to a 100 x 100 square centred on the parent's origin (an overlay
+    /// canvas is fitted to the screen): size and place it after.
+    void SetRenderMode(RenderMode mode);
+    [[nodiscard]] bool IsWorldSpace() const { return _renderMode == RenderMode::WorldSpace; }
+    /// World space: pixels of the canvas's picture per canvas unit (sharper when larger); 1 by default.
+    [[nodiscard]] float PixelsPerUnit() const { return _pixelsPerUnit; }
+    void SetPixelsPerUnit(float pixels);
+
     [[nodiscard]] int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     /// For a nested canvas: draw at its own sorting order instead of with its parent.
     [[nodiscard]] bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
-    /// The camera the game associates with this canvas; stored only (overlay canvases ignore it).
+    /// The camera the game associates with this canvas; stored only (canvases draw for every camera).
     [[nodiscard]] Component* WorldCamera() const { return _worldCamera.Get(); }
     void SetWorldCamera(Component* camera) { _worldCamera = camera; }
 
@@ -49,7 +67,8 @@ public:
         return canvasPoint * ScaleFactor();
     }
 
-    /// Fits a root canvas to the current screen size and scaler; nested canvases ignore it.
+    /// Fits a root overlay canvas to the current screen size and scaler; nested and world-space
+    /// canvases ignore it.
     void Refresh();
     /// Fits every root canvas to the screen and runs the layout pass now.
     static void ForceUpdateCanvases();
@@ -57,7 +76,7 @@ public:
     static void RefreshRootCanvases();
     /// Enabled canvases on active objects, in scene and hierarchy order.
     [[nodiscard]] static std::vector<Canvas*> ActiveCanvases();
-    /// The root canvases among them, in the same order.
+    /// The root canvases among them, in the same order (overlay and world space alike).
     [[nodiscard]] static std::vector<Canvas*> RootCanvases();
     /// Forgets every canvas (a new runtime starts).
     static void ResetRegistry();
@@ -73,6 +92,8 @@ private:
     bool _overrideSorting = false;
     Ref<Component> _worldCamera;
     float _scaleFactor = 1.0f;
+    RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+    float _pixelsPerUnit = 1.0f;
 };
 
 } // namespace Engine

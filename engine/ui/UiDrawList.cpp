@@ -130,13 +130,38 @@ size_t UiDrawList::AddBatch(Canvas* canvas, int sortingOrder, float scaleFactor)
     return _batches.size() - 1;
 }
 
-void UiDrawList::Build() {
+void UiDrawList::Clear() {
     for (auto& batch : _batches) {
         batch.items.clear();
         _spare.push_back(std::move(batch));
     }
     _batches.clear();
+}
+
+void UiDrawList::BuildWorldCanvas(Canvas* canvas) {
+    Clear();
+    RectTransform* rt = canvas != nullptr ? canvas->GetRectTransform() : nullptr;
+    if (rt == nullptr) {
+        return;
+    }
+    const Rect r = rt->GetRect();
+    WalkState state;
+    state.world.m[0][3] = -r.XMin();
+    state.world.m[1][3] = -r.YMin();
+    state.scale = canvas->PixelsPerUnit();
+    size_t batch = AddBatch(canvas, canvas->SortingOrder(), state.scale);
+    Walk(canvas->GetGameObject(), rt, state, batch, true, false);
+    std::stable_sort(_batches.begin(), _batches.end(), [](const UiCanvasBatch& a, const UiCanvasBatch& b) {
+        return a.sortingOrder < b.sortingOrder;
+    });
+}
+
+void UiDrawList::Build() {
+    Clear();
     for (Canvas* root : Canvas::RootCanvases()) {
+        if (root->IsWorldSpace()) {
+            continue;
+        }
         RectTransform* rt = root->GetRectTransform();
         WalkState state;
         if (Transform* parent = rt->Parent()) {
@@ -152,7 +177,7 @@ void UiDrawList::Build() {
 }
 
 void UiDrawList::Walk(GameObject* object, RectTransform* rect, const WalkState& parent, size_t batch,
-                      bool batchRoot) {
+                      bool batchRoot, bool ownPlacement) {
     if (Canvas* canvas = rect->GetCanvas(); canvas != nullptr && canvas->Enabled()) {
         if (!batchRoot && canvas->OverrideSorting()) {
             size_t nested = AddBatch(canvas, canvas->SortingOrder(), parent.scale);
@@ -161,7 +186,9 @@ void UiDrawList::Walk(GameObject* object, RectTransform* rect, const WalkState& 
         }
     }
     WalkState state = parent;
-    state.world = parent.world.Then(rect->LocalPosition(), rect->LocalRotation(), rect->LocalScale());
+    if (ownPlacement) {
+        state.world = parent.world.Then(rect->LocalPosition(), rect->LocalRotation(), rect->LocalScale());
+    }
     if (Canvas* canvas = rect->GetCanvas(); canvas != nullptr && canvas->Enabled()) {
         auto* raycaster = object->GetComponent<GraphicRaycaster>();
         state.raycaster = raycaster != nullptr && raycaster->Enabled();

@@ -54,12 +54,17 @@ struct UiRaycastHit {
     Vector2 screenPosition;
 };
 
-/// A snapshot of every active canvas as the renderer and the raycaster see it. Batches are in draw
+/// A snapshot of every active overlay canvas as the renderer and the raycaster see it (world-space
+/// canvases are drawn into their pictures one at a time, with BuildWorldCanvas). Batches are in draw
 /// order (ascending sorting order; equal orders in scene and hierarchy order), so drawing them in
 /// turn paints later ones on top. Build it again whenever the UI may have changed.
 class UiDrawList {
 public:
+    /// The overlay canvases, in screen pixels.
     void Build();
+    /// One world-space canvas alone, in pixels of its picture: its rectangle's lower-left corner at
+    /// (0, 0), `PixelsPerUnit` pixels per canvas unit, the canvas object's own placement left out.
+    void BuildWorldCanvas(Canvas* canvas);
 
     [[nodiscard]] const std::vector<UiCanvasBatch>& Batches() const { return _batches; }
     [[nodiscard]] size_t ItemCount() const;
@@ -71,8 +76,11 @@ public:
 
 private:
     struct WalkState;
+    void Clear();
     size_t AddBatch(Canvas* canvas, int sortingOrder, float scaleFactor);
-    void Walk(GameObject* object, RectTransform* rect, const WalkState& parent, size_t batch, bool batchRoot);
+    /// `ownPlacement` false leaves the object's own position, rotation and scale out.
+    void Walk(GameObject* object, RectTransform* rect, const WalkState& parent, size_t batch, bool batchRoot,
+              bool ownPlacement = true);
     [[nodiscard]] bool Hits(const UiDrawItem& item, Vector2 point) const;
 
     std::vector<UiCanvasBatch> _batches;

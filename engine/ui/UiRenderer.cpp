@@ -1,6 +1,8 @@
 #include "engine/ui/UiRenderer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/TextureHandles.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMeasurer.h"
+#include "engine/ui/WorldCanvasRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +71,26 @@ UiRenderer::UiRenderer() : _resolve([](uint64_t handle) { return TextureHandles:
 void UiRenderer::Draw(DrawList2D& out) {
     _list.Build();
     Convert(_list, out);
+}
+
+void UiRenderer::DrawWorldCanvases(std::vector<TexturePicture>& out) {
+    for (Canvas* canvas : Canvas::RootCanvases()) {
+        if (!canvas->IsWorldSpace()) {
+            continue;
+        }
+        auto* renderer = canvas->GetGameObject()->GetComponent<WorldCanvasRenderer>();
+        if (renderer == nullptr || !renderer->IsActiveAndEnabled()) {
+            continue;
+        }
+        std::shared_ptr<RenderTexture> texture = renderer->PrepareTexture();
+        if (!texture) {
+            continue;
+        }
+        _worldList.BuildWorldCanvas(canvas);
+        TexturePicture& picture = out.emplace_back();
+        picture.target = std::move(texture);
+        Convert(_worldList, picture.drawing);
+    }
 }
 
 void UiRenderer::Convert(const UiDrawList& list, DrawList2D& out) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList2D.h"
+#include "engine/render/RenderFrame.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -32,8 +33,11 @@ public:
     /// Lays text out with `measurer` instead of the current one (not owned; null: the current one).
     void SetTextMeasurer(ITextMeasurer* measurer) { _measurer = measurer; }
 
-    /// Builds the UI's draw list as it stands and appends its drawing to `out`.
+    /// Builds the UI's draw list as it stands and appends its drawing to `out` (overlay canvases).
     void Draw(DrawList2D& out);
+    /// Appends to `out` a picture of every active world-space root canvas with an enabled
+    /// WorldCanvasRenderer, into that renderer's texture (made or resized to fit first).
+    void DrawWorldCanvases(std::vector<TexturePicture>& out);
     /// Appends the drawing of `list` to `out`, ending with no clip.
     void Convert(const UiDrawList& list, DrawList2D& out);
 
@@ -46,6 +50,7 @@ private:
     void SetClip(const UiDrawItem* item, DrawList2D& out);
 
     UiDrawList _list;
+    UiDrawList _worldList;
     TextureResolver _resolve;
     ITextMeasurer* _measurer = nullptr;
     std::vector<DrawList2D::Vertex> _vertices;

@@ -271,6 +271,17 @@ void SdlBackend::Present(const RenderFrame& frame, const DrawList2D& overlay) {
         SDL_RenderClear(d.renderer);
     }
 
+    for (const TexturePicture& picture : frame.pictures) {
+        SDL_Texture* target = picture.target ? d.textures->Target(*picture.target) : nullptr;
+        if (target == nullptr) {
+            continue;
+        }
+        SDL_SetRenderTarget(d.renderer, target);
+        SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 0);
+        SDL_RenderClear(d.renderer);
+        d.draw->Overlay(picture.drawing, picture.target->Height());
+    }
     for (const CameraPass& pass : frame.passes) {
         if (pass.target) {
             SDL_Texture* target = d.textures->Target(*pass.target);

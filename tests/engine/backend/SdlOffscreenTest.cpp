@@ -9,6 +9,10 @@
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderer.h"
 #include "support/EngineTest.h"
 
 #include <cstdlib>
@@ -70,8 +74,11 @@ protected:
         return renderer;
     }
 
-    std::shared_ptr<Texture2D> Shoot(const DrawList2D& overlay = {}) {
-        backend->Present(RenderListBuilder::BuildFrame(), overlay);
+    std::shared_ptr<Texture2D> Shoot(const DrawList2D& overlay = {},
+                                     std::vector<TexturePicture> pictures = {}) {
+        RenderFrame frame = RenderListBuilder::BuildFrame();
+        frame.pictures = std::move(pictures);
+        backend->Present(frame, overlay);
         auto path = dir / "shots" / "frame.png";
         EXPECT_TRUE(backend->SaveScreenshot(path));
         EXPECT_TRUE(std::filesystem::exists(path));
@@ -212,4 +219,29 @@ TEST_F(SdlOffscreenTest, ScreenshotIntoAnUnwritablePlaceFailsWithAReason) {
     { std::ofstream(blocker) << "x"; }
     EXPECT_FALSE(backend->SaveScreenshot(blocker / "shot.png"));
     EXPECT_TRUE(log.Contains("Screenshot not saved", LogType::Error));
+}
+
+TEST_F(SdlOffscreenTest, AWorldCanvasShowsItsPictureInTheSceneAndNearerBoxesCoverIt) {
+    // A 4 x 2 canvas at the origin, yellow all over, between a far red box and a near green one.
+    GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Counter");
+    RectTransform* rect = RectTransform::Of(canvasObject);
+    canvasObject->AddComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::WorldSpace);
+    rect->SetSizeDelta({200, 100});
+    rect->SetLocalScale({0.02f, 0.02f, 0.02f});
+    GameObject* fill = GameObject::CreateWith<RectTransform>("Fill", rect);
+    RectTransform::Of(fill)->SetAnchors({0, 0}, {1, 1});
+    RectTransform::Of(fill)->SetSizeDelta({0, 0});
+    fill->AddComponent<Image>()->SetColor(Color(1, 1, 0, 1));
+    Box("Far", {-1, 0, 4}, Color::Red(), false);
+    Box("Near", {1.5f, 0, -4}, Color::Green(), false);
+
+    UiRenderer ui;
+    std::vector<TexturePicture> pictures;
+    ui.DrawWorldCanvases(pictures);
+    auto image = Shoot({}, std::move(pictures));
+    ASSERT_NE(image, nullptr);
+    ExpectColor(At(*image, *camera, {-1, 0, 0}), Color(1, 1, 0, 1), "the canvas in front of the far box");
+    ExpectColor(At(*image, *camera, {-1.8f, -0.8f, 0}), Color(1, 1, 0, 1), "the canvas's lower-left part");
+    ExpectColor(At(*image, *camera, {1.5f, 0, -5}), Color::Green(), "the near box over the canvas");
+    ExpectColor(At(*image, *camera, {0, 1.4f, 0}), Background, "above the canvas");
 }

@@ -11,7 +11,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/GlyphParticles.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -137,6 +141,8 @@ public:
     std::shared_ptr<AudioClip> tapSound;
     Ref<Text> counter;
     Ref<Text> worldCounter;
+    Ref<ParticleSystem> numbers;
+    Ref<Transform> player;
     Ref<AudioSource> audio;
     int taps = 0;
 
@@ -147,6 +153,13 @@ public:
         }
         if (Text* text = worldCounter.Get()) {
             text->SetText("<sprite name=Coin> " + std::to_string(taps));
+        }
+        ParticleSystem* system = numbers.Get();
+        Transform* over = player.Get();
+        if (system != nullptr && over != nullptr) {
+            ParticleEmitParams params;
+            params.position = over->Position() + Vector3{0.0f, 2.9f, 0.0f};
+            GlyphParticles::Emit(*system, "+1", params, GlyphAtlas::Current());
         }
         if (AudioSource* source = audio.Get(); source != nullptr && tapSound) {
             source->PlayOneShot(tapSound);
@@ -374,6 +387,24 @@ void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<Audi
     controller->tapSound = std::move(tapSound);
     controller->counter = counter;
     controller->worldCounter = worldText;
+    controller->player = mover->GetTransform();
+
+    // "+1" rises over the capsule at each tap, one particle per character.
+    GameObject* numbersObject = GameObject::Create("TapNumbers");
+    numbersObject->AddComponent<ParticleSystemRenderer>()->SetDrawsGlyphs(true);
+    auto* numbers = numbersObject->AddComponent<ParticleSystem>();
+    numbers->Main().simulationSpace = ParticleSimulationSpace::World;
+    numbers->Main().playOnAwake = false;
+    numbers->Main().startLifetime = 1.2f;
+    numbers->Main().startSpeed = 0.0f;
+    numbers->Main().startSize = 0.7f;
+    numbers->Main().startColor = {1.0f, 0.86f, 0.2f, 1.0f};
+    numbers->Main().gravityModifier = -0.15f; // rises
+    numbers->Emission().enabled = false;
+    numbers->Shape().enabled = false;
+    numbers->OverLifetime().colorEnabled = true;
+    numbers->OverLifetime().endColor = {1.0f, 1.0f, 1.0f, 0.0f};
+    controller->numbers = numbers;
     auto* source = controllerObject->AddComponent<AudioSource>();
     source->SetPlayOnAwake(false);
     controller->audio = source;

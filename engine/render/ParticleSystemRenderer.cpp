@@ -1,8 +1,11 @@
 #include "engine/render/ParticleSystemRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderCollector.h"
+
+#include <cmath>
 
 namespace Engine {
 
@@ -17,7 +20,14 @@ void ParticleSystemRenderer::Collect(RenderCollector& collector) const {
     Vector3 lossy = transform->LossyScale();
     float scale = local ? std::max({std::fabs(lossy.x), std::fabs(lossy.y), std::fabs(lossy.z)}) : 1.0f;
     const ParticleOverLifetime& life = system->OverLifetime();
-    const Material& material = *GetSharedMaterial();
+    const IGlyphAtlas* atlas = _glyphs ? &GlyphAtlas::Current() : nullptr;
+    Material glyphMaterial;
+    if (atlas != nullptr) {
+        glyphMaterial = *GetSharedMaterial();
+        glyphMaterial.SetMainTexture(atlas->AtlasTexture());
+    }
+    const Material& material = atlas != nullptr ? glyphMaterial : *GetSharedMaterial();
+    const Vector3 screenRight = collector.View().rotation * Vector3::Right();
 
     for (const Particle& p : system->Particles()) {
         float age = p.NormalizedAge();
@@ -42,6 +52,13 @@ void ParticleSystemRenderer::Collect(RenderCollector& collector) const {
         billboard.rotationDegrees = p.rotation;
         billboard.color = color;
         billboard.stretch = stretch;
+        if (atlas != nullptr) {
+            const GlyphCell& cell = atlas->Cell(static_cast<int>(std::lround(p.custom1.x)));
+            const float aspect = cell.size.y > 0.0f ? cell.size.x / cell.size.y : 1.0f;
+            billboard.size.x = size.y * aspect;
+            billboard.center = position + screenRight * (p.custom1.y * size.y);
+            billboard.uv = cell.uv;
+        }
         collector.AddBillboard(billboard, material, SortingOrder());
     }
 }

@@ -30,6 +30,13 @@ public:
     [[nodiscard]] float LengthScale() const { return _lengthScale; }
     void SetLengthScale(float scale) { _lengthScale = scale; }
 
+    /// Each particle draws a glyph of the current glyph atlas (GlyphAtlas::Current) instead of the
+    /// material's texture: its first custom value's x is the atlas cell, y its offset across the screen
+    /// in particle heights (see GlyphParticles). The glyph is as high as the particle, as wide as its
+    /// cell's shape, in the particle's colour.
+    [[nodiscard]] bool DrawsGlyphs() const { return _glyphs; }
+    void SetDrawsGlyphs(bool glyphs) { _glyphs = glyphs; }
+
     [[nodiscard]] const std::vector<ParticleVertexStream>& ActiveVertexStreams() const { return _streams; }
     void SetActiveVertexStreams(std::vector<ParticleVertexStream> streams) { _streams = std::move(streams); }
 
@@ -39,6 +46,7 @@ private:
     ParticleRenderMode _mode = ParticleRenderMode::Billboard;
     float _velocityScale = 0.0f;
     float _lengthScale = 2.0f;
+    bool _glyphs = false;
     std::vector<ParticleVertexStream> _streams{ParticleVertexStream::Position, ParticleVertexStream::Color,
                                                ParticleVertexStream::UV};
 };

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlDraw.h"
+#include "engine/backend/sdl/SdlGlyphAtlas.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/TextMeasurer.h"
@@ -37,11 +39,16 @@ struct SdlBackend::Impl {
     std::unique_ptr<SdlTextures> textures;
     std::unique_ptr<SdlText> text;
     std::shared_ptr<SdlTextMeasurer> measurer;
+    std::shared_ptr<SdlGlyphAtlas> glyphs;
     std::unique_ptr<SdlAudio> audio;
     std::unique_ptr<SdlDraw> draw;
     SdlInput input;
 
     ~Impl() {
+        if (glyphs) {
+            GlyphAtlas::Release(glyphs.get());
+            glyphs.reset();
+        }
         if (measurer) {
             TextMeasurer::Release(measurer.get());
             measurer.reset();
@@ -212,6 +219,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     if (impl->text->HasFont()) {
         impl->measurer = std::make_shared<SdlTextMeasurer>(*impl->text);
         TextMeasurer::Set(impl->measurer);
+        impl->glyphs = std::make_shared<SdlGlyphAtlas>(*impl->text);
+        if (impl->glyphs->HasGlyphs()) {
+            GlyphAtlas::Set(impl->glyphs);
+        }
     }
     impl->audio = std::make_unique<SdlAudio>(options.audio);
     impl->UpdateSize();

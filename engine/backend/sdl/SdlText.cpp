@@ -77,6 +77,10 @@ TTF_Font* SdlText::Font(size_t file, int size, bool bold) {
     return font;
 }
 
+TTF_Font* SdlText::UiFont(int pixelSize) {
+    return _fontFiles.empty() ? nullptr : Font(0, pixelSize, false);
+}
+
 size_t SdlText::ChooseFile(const std::string& utf8, int size, bool bold) {
     for (size_t file = 0; file < _fontFiles.size(); ++file) {
         TTF_Font* font = Font(file, size, bold);

@@ -32,6 +32,8 @@ public:
     /// The height Draw gives one line at `fontSize` (0 without a font).
     [[nodiscard]] float LineHeight(float fontSize, bool bold);
     void EndFrame();
+    /// The main font file's regular face at `pixelSize`, owned by this object; null without a font.
+    [[nodiscard]] TTF_Font* UiFont(int pixelSize);
 
 private:
     struct FontFile {

@@ -1,9 +1,14 @@
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlGlyphAtlas.h"
 #include "engine/backend/sdl/SdlImage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/GlyphParticles.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderListBuilder.h"
 #include "engine/render/RenderMath.h"
@@ -244,4 +249,58 @@ TEST_F(SdlOffscreenTest, AWorldCanvasShowsItsPictureInTheSceneAndNearerBoxesCove
     ExpectColor(At(*image, *camera, {-1.8f, -0.8f, 0}), Color(1, 1, 0, 1), "the canvas's lower-left part");
     ExpectColor(At(*image, *camera, {1.5f, 0, -5}), Color::Green(), "the near box over the canvas");
     ExpectColor(At(*image, *camera, {0, 1.4f, 0}), Background, "above the canvas");
+}
+
+TEST_F(SdlOffscreenTest, TheBackendDrawsAGlyphAtlasFromTheUiFontAndParticlesSpellWithIt) {
+    const IGlyphAtlas& atlas = GlyphAtlas::Current();
+    EXPECT_EQ(atlas.FontSize(), static_cast<float>(SdlGlyphAtlas::PixelSize))
+        << "the window's atlas, not the estimate";
+    const Texture2D& image = *atlas.AtlasTexture();
+    auto opaquePixels = [&](int cell) {
+        const Rect uv = atlas.Cell(cell).uv;
+        int count = 0;
+        for (int y = static_cast<int>(uv.YMin() * image.Height());
+             y < static_cast<int>(uv.YMax() * image.Height()); ++y) {
+            for (int x = static_cast<int>(uv.XMin() * image.Width());
+                 x < static_cast<int>(uv.XMax() * image.Width()); ++x) {
+                count += image.GetPixel(x, y).a > 0.5f ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(opaquePixels(IGlyphAtlas::CellIndex(U'8')), 100);
+    EXPECT_EQ(opaquePixels(IGlyphAtlas::CellIndex(U' ')), 0);
+    EXPECT_LT(atlas.Cell(IGlyphAtlas::CellIndex(U'1')).advance,
+              atlas.Cell(IGlyphAtlas::CellIndex(U'W')).advance);
+
+    // "888" in red, two units high, in front of the camera: red where the glyphs are, not around.
+    GameObject* go = GameObject::Create("Numbers");
+    auto* system = go->AddComponent<ParticleSystem>();
+    system->Main().simulationSpace = ParticleSimulationSpace::World;
+    system->Main().startSpeed = 0.0f;
+    system->Main().startLifetime = 5.0f;
+    system->Emission().enabled = false;
+    system->Shape().enabled = false;
+    go->GetComponent<ParticleSystemRenderer>()->SetDrawsGlyphs(true);
+    ParticleEmitParams params;
+    params.position = Vector3{0, 0, 0};
+    params.startSize = 2.0f;
+    params.startColor = Color::Red();
+    ASSERT_EQ(GlyphParticles::Emit(*system, "888", params, atlas), 3);
+    auto shot = Shoot();
+    ASSERT_NE(shot, nullptr);
+    int red = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            Color c = shot->GetPixel(x, y);
+            red += c.r > 0.9f && c.g < 0.1f && c.b < 0.1f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 300) << "the glyphs show";
+    ExpectColor(At(*shot, *camera, {0, 1.6f, 0}), Background, "above the line");
+    ExpectColor(At(*shot, *camera, {2.6f, 0, 0}), Background, "beyond the last glyph");
+
+    backend.reset();
+    EXPECT_NE(GlyphAtlas::Current().FontSize(), static_cast<float>(SdlGlyphAtlas::PixelSize))
+        << "the estimate again once the window is gone";
 }

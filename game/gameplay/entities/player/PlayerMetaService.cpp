@@ -49,7 +49,11 @@ Meta::PlayerMetaStats PlayerMetaService::CloneStatsWithoutLevels(const Meta::Pla
 
 std::shared_ptr<UpgradableStat> PlayerMetaService::GetStat(std::type_index statType) const {
     for (const auto& stat : _stats.AllStats()) {
-        if (stat && std::type_index(typeid(*stat)) == statType) {
+        if (!stat) {
+            continue;
+        }
+        const auto& value = *stat;
+        if (std::type_index(typeid(value)) == statType) {
             return std::dynamic_pointer_cast<UpgradableStat>(stat);
         }
     }

@@ -92,9 +92,21 @@ AppResult RunAppBinary(const std::vector<std::string>& arguments, const std::fil
         _exit(127);
     }
 
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + timeout;
     int status = 0;
     bool exited = false;
+    if (launch.killAfter) {
+        std::this_thread::sleep_until(started + *launch.killAfter);
+        if (waitpid(child, &status, WNOHANG) == child) {
+            exited = true;
+        } else {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            exited = !result.killed;
+        }
+    }
     while (!exited) {
         pid_t done = waitpid(child, &status, WNOHANG);
         if (done == child) {

@@ -14,6 +14,8 @@ struct AppResult {
     /// The exit code, or -1 when the process was killed or did not exit normally.
     int exitCode = -1;
     bool timedOut = false;
+    /// Killed by the launch's killAfter while still running.
+    bool killed = false;
     std::string out;
     std::string err;
 
@@ -29,6 +31,8 @@ struct AppLaunch {
     /// binary's path and arguments follow.
     std::vector<std::string> launcher;
     std::chrono::seconds timeout{120};
+    /// Kills it with SIGKILL this long after it was started, unless it has ended by then.
+    std::optional<std::chrono::microseconds> killAfter;
 };
 
 /// Runs the built binary with `arguments`, capturing its output through files in `workFolder`,

@@ -84,3 +84,58 @@ static void BM_PhysicsStep_300Colliders50Bodies(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(world.ContactCount());
 }
 BENCHMARK(BM_PhysicsStep_300Colliders50Bodies)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+constexpr int TriggerCount = 200;
+
+/// Counts what a trigger hears, so the figure below can be checked against the same events.
+class TriggerCounter : public Component {
+public:
+    static inline long enters = 0;
+    static inline long stays = 0;
+    static inline long exits = 0;
+
+protected:
+    void OnTriggerEnter(Collider*) override { ++enters; }
+    void OnTriggerStay(Collider*) override { ++stays; }
+    void OnTriggerExit(Collider*) override { ++exits; }
+};
+
+} // namespace
+
+// Target: a step over 200 moving sphere triggers (pick-ups drifting on a 20 × 10 grid, a body each,
+// neighbours overlapping on and off) takes at most 15 µs, with the same enters, stays and exits.
+static void BM_PhysicsStep_200MovingSphereTriggers(benchmark::State& state) {
+    Runtime runtime;
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < TriggerCount; ++i) {
+        GameObject* object = GameObject::Create("trigger " + std::to_string(i));
+        object->GetTransform()->SetPosition(
+            {1.0f * static_cast<float>(i % 20), 0, 1.0f * static_cast<float>(i / 20)});
+        auto* sphere = object->AddComponent<SphereCollider>();
+        sphere->SetTrigger(true);
+        sphere->SetRadius(0.45f);
+        object->AddComponent<TriggerCounter>();
+        bodies.push_back(object->AddComponent<Rigidbody>());
+    }
+    PhysicsWorld& world = runtime.GetPhysicsWorld();
+    TriggerCounter::enters = TriggerCounter::stays = TriggerCounter::exits = 0;
+    int step = 0;
+    for (auto _ : state) {
+        // Each drifts on its own small circle, a turn every 100 steps.
+        if (step % 10 == 0) {
+            for (size_t i = 0; i < bodies.size(); ++i) {
+                float angle = 0.0628f * static_cast<float>(step) + 0.9f * static_cast<float>(i);
+                bodies[i]->SetVelocity({2.0f * std::cos(angle), 0, 2.0f * std::sin(angle)});
+            }
+        }
+        world.Step(0.02f);
+        ++step;
+    }
+    // A fixed number of steps, so these totals are the same from run to run and build to build.
+    state.counters["enters"] = static_cast<double>(TriggerCounter::enters);
+    state.counters["stays"] = static_cast<double>(TriggerCounter::stays);
+    state.counters["exits"] = static_cast<double>(TriggerCounter::exits);
+}
+BENCHMARK(BM_PhysicsStep_200MovingSphereTriggers)->Unit(benchmark::kMicrosecond)->Iterations(20000);

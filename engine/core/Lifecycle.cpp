@@ -87,9 +87,8 @@ bool Lifecycle::Exists() {
 }
 
 template <class F>
-void Lifecycle::Guard(Component* component, std::string_view hook, F&& call) {
-    Guarded(std::forward<F>(call),
-            [&] { return ShortTypeName(typeid(*component)) + "." + std::string(hook); });
+void Lifecycle::Guard(Component* component, const char* hook, F&& call) {
+    Guarded(std::forward<F>(call), [&] { return ShortTypeName(typeid(*component)) + "." + hook; });
 }
 
 void Lifecycle::ComponentAttached(Component* component) {
@@ -220,59 +219,51 @@ void Lifecycle::RunStarts() {
     }
 }
 
-void Lifecycle::RunList(List list) {
-    static constexpr const char* names[] = {"Update", "FixedUpdate", "LateUpdate"};
-    unsigned bit = 1u << list;
-    auto& entries = _lists[list];
-    size_t count = entries.size();
+template <Lifecycle::List L>
+void Lifecycle::RunList() {
+    constexpr unsigned bit = 1u << L;
+    auto& entries = _lists[L];
+    const size_t count = entries.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = entries[i];
         if (component == nullptr) {
             continue;
         }
-        Guard(component, names[list], [&] {
-            switch (list) {
-            case UpdateList:
-                component->Update();
-                break;
-            case FixedUpdateList:
-                component->FixedUpdate();
-                break;
-            case LateUpdateList:
-                component->LateUpdate();
-                break;
-            default:
-                break;
-            }
-        });
+        if constexpr (L == UpdateList) {
+            Guard(component, "Update", [component] { component->Update(); });
+        } else if constexpr (L == FixedUpdateList) {
+            Guard(component, "FixedUpdate", [component] { component->FixedUpdate(); });
+        } else {
+            Guard(component, "LateUpdate", [component] { component->LateUpdate(); });
+        }
         // The base hook marks itself unused: such components leave the list for good.
-        if ((component->_unusedHooks & bit) != 0 && component->_listIndex[list] >= 0) {
-            entries[static_cast<size_t>(component->_listIndex[list])] = nullptr;
-            component->_listIndex[list] = -1;
-            _listDirty[list] = true;
+        if ((component->_unusedHooks & bit) != 0 && component->_listIndex[L] >= 0) {
+            entries[static_cast<size_t>(component->_listIndex[L])] = nullptr;
+            component->_listIndex[L] = -1;
+            _listDirty[L] = true;
         }
     }
-    if (_listDirty[list]) {
+    if (_listDirty[L]) {
         size_t kept = 0;
         for (Component* component : entries) {
             if (component != nullptr) {
-                component->_listIndex[list] = static_cast<int>(kept);
+                component->_listIndex[L] = static_cast<int>(kept);
                 entries[kept++] = component;
             }
         }
         entries.resize(kept);
-        _listDirty[list] = false;
+        _listDirty[L] = false;
     }
 }
 
 void Lifecycle::RunFixedUpdates() {
-    RunList(FixedUpdateList);
+    RunList<FixedUpdateList>();
 }
 void Lifecycle::RunUpdates() {
-    RunList(UpdateList);
+    RunList<UpdateList>();
 }
 void Lifecycle::RunLateUpdates() {
-    RunList(LateUpdateList);
+    RunList<LateUpdateList>();
 }
 
 size_t Lifecycle::UpdateListSize() const {

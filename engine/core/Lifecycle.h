@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -98,9 +97,10 @@ private:
     void Disable(Component* component);
     void AddToLists(Component* component);
     void RemoveFromLists(Component* component);
-    void RunList(List list);
+    template <List L>
+    void RunList();
     template <class F>
-    static void Guard(Component* component, std::string_view hook, F&& call);
+    static void Guard(Component* component, const char* hook, F&& call);
 
     struct PendingDestroy {
         ObjectHandle handle;

@@ -27,6 +27,10 @@ struct Quaternion {
     [[nodiscard]] static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
     [[nodiscard]] static Quaternion FromToRotation(Vector3 from, Vector3 to);
     [[nodiscard]] static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+    /// Blends component-wise along the shorter way round and normalises: cheaper than Slerp, and
+    /// as good for the small steps of blending poses. `t` is clamped to [0, 1].
+    [[nodiscard]] static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+    [[nodiscard]] static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
     [[nodiscard]] static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     [[nodiscard]] static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     [[nodiscard]] static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);

@@ -139,10 +139,10 @@ void PhysicsWorld::Step(float deltaTime) {
     GatherEntries();
     PushOutOfStaticSolids();
 
-    std::map<PairKey, Pair> found;
+    PairList& found = _found;
     FindPairs(found);
 
-    // Both maps are in key order, so one merge walk yields the events in callback order.
+    // Both lists are in key order, so one merge walk yields the events in callback order.
     std::vector<ContactEvent> events = std::move(_events);
     events.clear();
     auto before = _pairs.begin();
@@ -163,7 +163,8 @@ void PhysicsWorld::Step(float deltaTime) {
             ++now;
         }
     }
-    _pairs = std::move(found);
+    _pairs.swap(found);
+    found.clear();
     _entries.clear();
 
     for (const ContactEvent& event : events) {
@@ -206,25 +207,27 @@ void PhysicsWorld::Refresh(Entry& entry) const {
 }
 
 void PhysicsWorld::PushOutOfStaticSolids() {
-    std::vector<size_t> statics;
-    // Entries of moving bodies, grouped by body in the bodies' creation order.
-    std::vector<std::pair<size_t, size_t>> owned; // (place of the body in _bodies, entry)
-    std::unordered_map<const Rigidbody*, size_t> bodyPlace;
-    for (size_t b = 0; b < _bodies.size(); ++b) {
-        bodyPlace.emplace(_bodies[b], b);
-    }
+    std::vector<size_t>& statics = _statics;
+    statics.clear();
     for (size_t i = 0; i < _entries.size(); ++i) {
-        const Entry& entry = _entries[i];
-        if (entry.body == nullptr) {
-            if (!entry.trigger) {
-                statics.push_back(i);
-            }
-        } else if (!entry.body->_isKinematic) {
-            owned.emplace_back(bodyPlace.at(entry.body), i);
+        if (_entries[i].body == nullptr && !_entries[i].trigger) {
+            statics.push_back(i);
         }
     }
     if (statics.empty()) {
         return;
+    }
+    // Entries of moving bodies, grouped by body in the bodies' creation order.
+    std::vector<std::pair<size_t, size_t>>& owned = _owned; // (place of the body in _bodies, entry)
+    owned.clear();
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        const Entry& entry = _entries[i];
+        if (entry.body != nullptr && !entry.body->_isKinematic) {
+            auto place = std::lower_bound(
+                _bodies.begin(), _bodies.end(), entry.body,
+                [](const Rigidbody* x, const Rigidbody* y) { return x->InstanceId() < y->InstanceId(); });
+            owned.emplace_back(static_cast<size_t>(place - _bodies.begin()), i);
+        }
     }
     std::sort(owned.begin(), owned.end());
 
@@ -275,7 +278,8 @@ void PhysicsWorld::PushOut(Rigidbody& body, const std::vector<std::pair<size_t, 
     }
 }
 
-void PhysicsWorld::FindPairs(std::map<PairKey, Pair>& found) {
+void PhysicsWorld::FindPairs(PairList& found) {
+    found.clear();
     // Sweep along x: only entries whose spans on x meet can touch.
     _sweep.clear();
     for (size_t i = 0; i < _entries.size(); ++i) {
@@ -308,10 +312,12 @@ void PhysicsWorld::FindPairs(std::map<PairKey, Pair>& found) {
                 continue;
             }
             PairKey key{p.id, q.id, trigger ? PairKind::Trigger : PairKind::Collision};
-            found.emplace(
+            found.emplace_back(
                 key, Pair{p.collider, q.collider, p.collider->_activation, q.collider->_activation, contact});
         }
     }
+    // Each pair of colliders is met once, so the keys are unique.
+    std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
 }
 
 // --- callbacks ---
@@ -331,11 +337,11 @@ void PhysicsWorld::Dispatch(const ContactEvent& event) const {
 }
 
 void PhysicsWorld::Notify(const ContactEvent& event, Collider* self, Collider* other, Vector3 normal) const {
-    // Handles first: a callback may add or destroy components of this very object.
-    std::vector<ObjectHandle> listeners;
-    const auto& components = self->GetGameObject()->Components();
-    listeners.reserve(components.size());
-    for (const auto& component : components) {
+    // Handles first: a callback may add or destroy components of this very object. Steps do not
+    // nest, so one list serves every notification.
+    std::vector<ObjectHandle>& listeners = _listeners;
+    listeners.clear();
+    for (const auto& component : self->GetGameObject()->Components()) {
         listeners.push_back(component->Handle());
     }
     Collision collision;
@@ -381,26 +387,48 @@ void PhysicsWorld::Notify(const ContactEvent& event, Collider* self, Collider* o
 
 // --- queries ---
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask layerMask,
-                                                   size_t maxResults, QueryTriggers triggers) const {
-    std::vector<Collider*> result;
+template <class F>
+void PhysicsWorld::VisitOverlaps(Vector3 center, float radius, LayerMask layerMask, QueryTriggers triggers,
+                                 F&& found) const {
     const ColliderShape probe = ColliderShape::Sphere(center, radius);
     const Bounds probeBounds = probe.WorldBounds();
     for (Collider* collider : _colliders) {
-        if (result.size() >= maxResults) {
-            break;
-        }
         if (!layerMask.Contains(collider->Layer()) ||
             (triggers == QueryTriggers::Ignore && collider->IsTrigger())) {
             continue;
         }
         ColliderShape shape = collider->WorldShape();
         if (BoundsOverlap(probeBounds, shape.WorldBounds(), 0.0f) &&
-            ComputeContact(probe, shape).separation <= 0.0f) {
-            result.push_back(collider);
+            ComputeContact(probe, shape).separation <= 0.0f && !found(collider)) {
+            return;
         }
     }
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask layerMask,
+                                                   size_t maxResults, QueryTriggers triggers) const {
+    std::vector<Collider*> result;
+    if (maxResults == 0) {
+        return result;
+    }
+    VisitOverlaps(center, radius, layerMask, triggers, [&](Collider* collider) {
+        result.push_back(collider);
+        return result.size() < maxResults;
+    });
     return result;
+}
+
+size_t PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider*> results,
+                                   LayerMask layerMask, QueryTriggers triggers) const {
+    size_t count = 0;
+    if (results.empty()) {
+        return 0;
+    }
+    VisitOverlaps(center, radius, layerMask, triggers, [&](Collider* collider) {
+        results[count++] = collider;
+        return count < results.size();
+    });
+    return count;
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,

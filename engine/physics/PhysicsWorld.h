@@ -12,8 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -63,6 +63,11 @@ public:
                                                        LayerMask layerMask = LayerMask::Everything(),
                                                        size_t maxResults = std::numeric_limits<size_t>::max(),
                                                        QueryTriggers triggers = QueryTriggers::Collide) const;
+    /// The same into `results`, allocating nothing: the first `results.size()` colliders found go
+    /// to its front, and the number written is returned (the rest of `results` is left as it was).
+    size_t OverlapSphere(Vector3 center, float radius, std::span<Collider*> results,
+                         LayerMask layerMask = LayerMask::Everything(),
+                         QueryTriggers triggers = QueryTriggers::Collide) const;
     /// The first collider on the mask's layers that the ray enters within `maxDistance`; a ray
     /// starting inside a collider does not hit it. Equal distances go to the earlier collider.
     [[nodiscard]] std::optional<RaycastHit>
@@ -136,18 +141,29 @@ private:
     void Refresh(Entry& entry) const;
     void PushOut(Rigidbody& body, const std::vector<std::pair<size_t, size_t>>& owned, size_t first,
                  size_t last, const std::vector<size_t>& statics);
-    void FindPairs(std::map<PairKey, Pair>& found);
+    using PairList = std::vector<std::pair<PairKey, Pair>>; // sorted by key
+    void FindPairs(PairList& found);
     void Dispatch(const ContactEvent& event) const;
     void Notify(const ContactEvent& event, Collider* self, Collider* other, Vector3 normal) const;
     [[nodiscard]] static bool StillInWorld(const ContactEvent& event);
+    /// Calls `found` with each collider overlapping the sphere, in creation order, until it
+    /// returns false.
+    template <class F>
+    void VisitOverlaps(Vector3 center, float radius, LayerMask layerMask, QueryTriggers triggers,
+                       F&& found) const;
 
     std::vector<Collider*> _colliders; // by creation
     std::vector<Rigidbody*> _bodies;   // by creation
     std::unordered_map<const GameObject*, Rigidbody*> _bodyByObject;
-    std::map<PairKey, Pair> _pairs;
+    PairList _pairs;
+    // Scratch lists of the step, kept to reuse their memory.
+    PairList _found;
     std::vector<Entry> _entries;
     std::vector<SweepItem> _sweep;
     std::vector<ContactEvent> _events;
+    std::vector<size_t> _statics;
+    std::vector<std::pair<size_t, size_t>> _owned;
+    mutable std::vector<ObjectHandle> _listeners;
     bool _stepping = false;
 };
 

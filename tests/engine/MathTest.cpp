@@ -49,6 +49,35 @@ TEST(QuaternionTest, LookRotationFacesTheDirection) {
     ExpectNear(Quaternion::LookRotation(Vector3::Up()) * Vector3::Forward(), Vector3::Up());
 }
 
+TEST(QuaternionTest, LerpIsUnitLengthClampedAndTakesTheShortWay) {
+    const Quaternion a = Quaternion::Euler(0, 0, 0);
+    const Quaternion b = Quaternion::Euler(0, 90, 0);
+    const Quaternion bFlipped{-b.x, -b.y, -b.z, -b.w};
+    struct Case {
+        const char* name;
+        Quaternion from;
+        Quaternion to;
+        float t;
+        float expectedYaw;
+    };
+    const Case cases[] = {
+        {"start", a, b, 0.0f, 0.0f},
+        {"end", a, b, 1.0f, 90.0f},
+        // The midpoint of a component blend is the midpoint of the arc.
+        {"halfway", a, b, 0.5f, 45.0f},
+        {"clamped below", a, b, -1.0f, 0.0f},
+        {"clamped above", a, b, 2.0f, 90.0f},
+        {"the same rotation written negated", a, bFlipped, 0.5f, 45.0f},
+        {"wide turn", Quaternion::Euler(0, -80, 0), Quaternion::Euler(0, 80, 0), 0.5f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Quaternion q = Quaternion::Lerp(c.from, c.to, c.t);
+        EXPECT_NEAR(Quaternion::Dot(q, q), 1.0f, 1e-5f);
+        ExpectNear(q * Vector3::Forward(), Quaternion::Euler(0, c.expectedYaw, 0) * Vector3::Forward());
+    }
+}
+
 TEST(MatrixTest, InverseUndoesTrs) {
     Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
     Vector3 p{0.5f, -1, 2};

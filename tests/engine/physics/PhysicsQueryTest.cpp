@@ -1,6 +1,8 @@
 #include "engine/physics/Physics.h"
+#include "support/AllocationCounter.h"
 #include "support/PhysicsTest.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,48 @@ TEST_F(PhysicsQueryTest, OverlapSphereFiltersByLayer) {
         Names(Physics::OverlapSphere({0, 0, 0}, 1.5f, LayerMask::GetMask("Enemies", "CollectableMoney"))),
         (std::vector<std::string>{"m1", "enemy", "m2", "m3"}));
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1.5f, LayerMask::GetMask("NoSuchLayer")).empty());
+}
+
+TEST_F(PhysicsQueryTest, OverlapSphereIntoABufferFillsItsFrontAndAllocatesNothing) {
+    Sphere("a", {0.5f, 0, 0}, 0.2f, true);
+    Sphere("far", {5, 0, 0}, 0.2f);
+    Box("b", {0, 0, 1}, {0.5f, 0.5f, 0.5f});
+    Sphere("c", {-1.0f, 0, 0}, 0.2f);
+    const std::vector<std::string> all{"a", "b", "c"};
+    // Fills the buffer beforehand, so a write past the count shows.
+    Collider* untouched = Sphere("marker", {50, 0, 0}, 0.2f)->GetComponent<Collider>();
+
+    struct Case {
+        size_t capacity;
+        QueryTriggers triggers;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {0, QueryTriggers::Collide, {}},         {1, QueryTriggers::Collide, {"a"}},
+        {2, QueryTriggers::Collide, {"a", "b"}}, {3, QueryTriggers::Collide, all},
+        {5, QueryTriggers::Collide, all},        {5, QueryTriggers::Ignore, {"b", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("capacity " + std::to_string(c.capacity));
+        std::array<Collider*, 6> buffer;
+        buffer.fill(untouched);
+        size_t count = 0;
+        {
+            Orvelle::Testing::AllocationCounter allocations;
+            count = Physics::OverlapSphere({0, 0, 0}, 1.5f, std::span(buffer.data(), c.capacity),
+                                           LayerMask::Everything(), c.triggers);
+            EXPECT_EQ(allocations.Count(), 0u);
+        }
+        ASSERT_EQ(count, c.found.size());
+        EXPECT_EQ(Names({buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count)}), c.found);
+        for (size_t i = count; i < buffer.size(); ++i) {
+            EXPECT_EQ(buffer[i], untouched) << "slot " << i;
+        }
+        // The same as the query that returns a list.
+        EXPECT_EQ(
+            Names(Physics::OverlapSphere({0, 0, 0}, 1.5f, LayerMask::Everything(), c.capacity, c.triggers)),
+            c.found);
+    }
 }
 
 TEST_F(PhysicsQueryTest, RaycastFindsTheNearestColliderOnItsLayers) {

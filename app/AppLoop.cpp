@@ -6,11 +6,11 @@
 #include "app/ConfigFolder.h"
 #include "app/Configuration.h"
 #include "app/DemoScene.h"
+#include "app/SdlBackendModule.h"
 #include "engine/backend/DeveloperKeys.h"
 #include "engine/backend/FrameLoop.h"
 #include "engine/backend/NullBackend.h"
 #include "engine/backend/ScreenCapture.h"
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -207,7 +207,7 @@ OpenedBackend OpenBackend(const Options& options, bool scriptTakesScreenshots, s
     sdl.height = options.height;
     std::string reason;
     if (opened.kind == BackendKind::Window) {
-        opened.backend = Engine::SdlBackend::Create(sdl, &reason);
+        opened.backend = SdlBackendModule::Create(sdl, &reason);
         if (opened.backend) {
             return opened;
         }
@@ -218,7 +218,7 @@ OpenedBackend OpenBackend(const Options& options, bool scriptTakesScreenshots, s
         sdl.offscreen = true;
         // Offscreen runs are for tests and CI: they keep the sound's timing but play nothing.
         sdl.audio = false;
-        opened.backend = Engine::SdlBackend::Create(sdl, &reason);
+        opened.backend = SdlBackendModule::Create(sdl, &reason);
         if (opened.backend) {
             return opened;
         }

@@ -3,22 +3,15 @@
 #include "engine/async/Async.h"
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
+#include "engine/net/CurlApi.h"
 #include "engine/net/WebRequestAsyncOperation.h"
 
 #include <algorithm>
-#include <mutex>
 #include <stdexcept>
-
-#include <curl/curl.h>
 
 namespace Engine {
 
 namespace {
-
-void InitTransfersOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 /// Failures where a server did answer, but not in a way HTTP allows.
 WebRequestResult ClassifyFailure(CURLcode code) {
@@ -41,40 +34,48 @@ WebRequestResult ClassifyFailure(CURLcode code) {
 /// The transfer behind a sent request. It runs without a thread of its own: each async pass of
 /// the main loop advances it a little, and its sockets never block.
 struct WebRequest::Transfer {
+    const CurlApi* curl = nullptr;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::string setupError;
 
     Transfer(const std::string& url, const std::string& method, int timeoutSeconds) {
-        easy = curl_easy_init();
-        multi = curl_multi_init();
+        curl = CurlApi::Get(&setupError);
+        if (curl == nullptr) {
+            return;
+        }
+        easy = curl->easy_init();
+        multi = curl->multi_init();
         if (easy == nullptr || multi == nullptr) {
             setupError = "Could not start a web transfer";
             return;
         }
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+        curl->easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         if (method == "HEAD") {
-            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+            curl->easy_setopt(easy, CURLOPT_NOBODY, 1L);
         }
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds) * 1000L);
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+        curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds) * 1000L);
+        if (curl->multi_add_handle(multi, easy) != CURLM_OK) {
             setupError = "Could not queue a web transfer";
         }
     }
     ~Transfer() {
+        if (curl == nullptr) {
+            return;
+        }
         if (easy != nullptr && multi != nullptr) {
-            curl_multi_remove_handle(multi, easy);
+            curl->multi_remove_handle(multi, easy);
         }
         if (easy != nullptr) {
-            curl_easy_cleanup(easy);
+            curl->easy_cleanup(easy);
         }
         if (multi != nullptr) {
-            curl_multi_cleanup(multi);
+            curl->multi_cleanup(multi);
         }
     }
     Transfer(const Transfer&) = delete;
@@ -115,7 +116,6 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
         throw std::logic_error("Sending a web request needs a running engine");
     }
     _sent = true;
-    InitTransfersOnce();
     _transfer = std::make_unique<Transfer>(_url, _method, _timeoutSeconds);
     auto operation = std::make_shared<WebRequestAsyncOperation>(shared_from_this());
     WebRequestPump::Run(operation).Forget();
@@ -141,21 +141,22 @@ bool WebRequest::Poll() {
         return true;
     }
     int running = 0;
-    CURLMcode status = curl_multi_perform(_transfer->multi, &running);
+    const CurlApi& curl = *_transfer->curl;
+    CURLMcode status = curl.multi_perform(_transfer->multi, &running);
     if (status != CURLM_OK) {
-        End(WebRequestResult::ConnectionError, curl_multi_strerror(status));
+        End(WebRequestResult::ConnectionError, curl.multi_strerror(status));
         return true;
     }
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(_transfer->multi, &queued)) {
+    while (CURLMsg* message = curl.multi_info_read(_transfer->multi, &queued)) {
         if (message->msg != CURLMSG_DONE) {
             continue;
         }
         CURLcode code = message->data.result;
-        curl_easy_getinfo(_transfer->easy, CURLINFO_RESPONSE_CODE, &_responseCode);
+        curl.easy_getinfo(_transfer->easy, CURLINFO_RESPONSE_CODE, &_responseCode);
         if (code != CURLE_OK) {
             const char* detail =
-                _transfer->errorBuffer[0] != '\0' ? _transfer->errorBuffer : curl_easy_strerror(code);
+                _transfer->errorBuffer[0] != '\0' ? _transfer->errorBuffer : curl.easy_strerror(code);
             End(ClassifyFailure(code), detail);
         } else if (_responseCode >= 400) {
             End(WebRequestResult::ProtocolError, "HTTP status " + std::to_string(_responseCode));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/IBackend.h"
+#include "engine/backend/SdlBackendOptions.h"
 #include "engine/core/Vector2.h"
 
 #include <filesystem>
@@ -9,23 +10,6 @@
 #include <vector>
 
 namespace Engine {
-
-struct SdlBackendOptions {
-    /// Window size in pixels (portrait by default).
-    int width = 540;
-    int height = 960;
-    std::string title = "Orvelle Arena";
-    bool resizable = true;
-    /// No window: the same drawing goes into memory through the software renderer, with SDL's
-    /// "offscreen" or "dummy" video driver, so screenshots work without a display.
-    bool offscreen = false;
-    /// Opens the audio device; finding none is not an error (sound then runs silently).
-    bool audio = true;
-    /// Fonts for text, tried in order; the first that opens is the main font, and a later one
-    /// that has them draws texts with characters the main font lacks. Empty: the system's
-    /// DejaVu Sans, then Noto Sans CJK.
-    std::vector<std::filesystem::path> fonts;
-};
 
 /// The desktop platform on SDL2: a window (or an offscreen surface), mouse and touch as the one
 /// pointer, keys (arrows and WASD as the joystick, Escape as back), the render list drawn with

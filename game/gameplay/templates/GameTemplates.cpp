@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplates.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -11,6 +12,10 @@
 #include "game/gameplay/entities/enemies/Boss.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
 #include "game/gameplay/entities/player/FightingPlayers.h"
+#include "game/gameplay/entities/player/PlayerMovement.h"
+#include "game/gameplay/equipment/ItemModel.h"
+#include "game/gameplay/equipment/ItemsBackpack.h"
+#include "game/gameplay/equipment/ItemsBackpackView.h"
 #include "game/gameplay/platforms/DefaultEquippingPlatform.h"
 #include "game/gameplay/platforms/SpawnArea.h"
 
@@ -117,10 +122,48 @@ void Monster(GameObject& root) {
     root.AddComponent<Entities::Enemies::Enemy>();
 }
 
+constexpr float HeroHeight = 1.8f;
+
+// The hero's anchors, one per body part an item can take, placed on the fighter's body.
+Equipment::ItemsBackpackView::Anchors HeroAnchors(GameObject& root) {
+    using Equipment::BodyPart;
+    const float h = HeroHeight;
+    const std::pair<BodyPart, Vector3> places[] = {
+        {BodyPart::Helmet, {0, h * 1.02f, 0}},
+        {BodyPart::BodyArmor, {0, h * 0.5f, 0}},
+        {BodyPart::Shoes, {0, h * 0.04f, 0}},
+        {BodyPart::BackShield, {0, h * 0.55f, -h * 0.22f}},
+        {BodyPart::Gloves, {0, h * 0.45f, h * 0.2f}},
+        {BodyPart::LeftHandWeapon, {-h * 0.3f, h * 0.45f, 0}},
+        {BodyPart::RightHandWeapon, {h * 0.3f, h * 0.45f, 0}},
+        {BodyPart::Shoulders, {0, h * 0.78f, 0}},
+    };
+    Equipment::ItemsBackpackView::Anchors anchors;
+    for (const auto& [part, position] : places) {
+        GameObject* anchor =
+            GameObject::Create("Anchor" + std::to_string(static_cast<int>(part)), root.GetTransform());
+        anchor->GetTransform()->SetLocalPosition(position);
+        anchors.emplace_back(part, anchor->GetTransform());
+    }
+    return anchors;
+}
+
 template <class TFighter>
 void Hero(GameObject& root) {
-    Fighter(root, 1.8f, HeroColor, SkinColor);
+    Fighter(root, HeroHeight, HeroColor, SkinColor);
+    root.AddComponent<Equipment::ItemsBackpackView>()->Init(HeroAnchors(root));
     root.AddComponent<TFighter>();
+}
+
+// The stage's hero also moves and buys: its body, the stick-driven movement and the backpack.
+void EquippingHero(GameObject& root) {
+    Fighter(root, HeroHeight, HeroColor, SkinColor);
+    auto* view = root.AddComponent<Equipment::ItemsBackpackView>();
+    view->Init(HeroAnchors(root));
+    root.AddComponent<Equipment::ItemsBackpack>()->SetView(view);
+    auto* body = root.AddComponent<Engine::Rigidbody>();
+    root.AddComponent<Entities::Player::PlayerMovement>()->SetRigidbody(body);
+    root.AddComponent<Entities::Player::EquippingPlayer>();
 }
 
 void FightingRival(GameObject& root) {
@@ -128,9 +171,47 @@ void FightingRival(GameObject& root) {
     root.AddComponent<Entities::Enemies::FightingAIBossPlayer>();
 }
 
+bool NameHas(const std::string& name, const char* word) {
+    return name.find(word) != std::string::npos;
+}
+
+// An item's model, worn with the local rotation (-90, 0, 0): its local x, y and z are the wearer's
+// width, depth (backwards) and height. The shape tells the body part, the colours the biome.
 void ItemModel(GameObject& root) {
     const Palette palette = PaletteOf(root.Name());
-    Part(root, PrimitiveType::Cube, "Model", {0, 0.4f, 0}, {0.5f, 0.5f, 0.5f}, palette.accent);
+    const std::string& name = root.Name();
+    const Color metal(0.72f, 0.74f, 0.78f);
+    const Color wood(0.45f, 0.30f, 0.18f);
+    if (NameHas(name, "Helmet")) {
+        Part(root, PrimitiveType::Sphere, "Dome", {0, 0, 0.02f}, {0.62f, 0.62f, 0.45f}, metal);
+        Part(root, PrimitiveType::Cube, "Crest", {0, 0, 0.22f}, {0.12f, 0.5f, 0.12f}, palette.accent);
+    } else if (NameHas(name, "BodyArmor")) {
+        Part(root, PrimitiveType::Cube, "Plate", {0, 0, 0}, {0.9f, 0.9f, 0.62f}, palette.accent);
+    } else if (NameHas(name, "Shoes")) {
+        Part(root, PrimitiveType::Cube, "Left", {-0.18f, -0.08f, 0}, {0.26f, 0.45f, 0.16f}, palette.accent);
+        Part(root, PrimitiveType::Cube, "Right", {0.18f, -0.08f, 0}, {0.26f, 0.45f, 0.16f}, palette.accent);
+    } else if (NameHas(name, "BackShield")) {
+        Part(root, PrimitiveType::Cube, "Shield", {0, 0.04f, 0}, {0.8f, 0.08f, 0.9f}, palette.accent);
+        Part(root, PrimitiveType::Sphere, "Boss", {0, 0.08f, 0}, {0.22f, 0.1f, 0.22f}, metal);
+    } else if (NameHas(name, "Gloves")) {
+        Part(root, PrimitiveType::Sphere, "Left", {-0.62f, 0, 0}, {0.24f, 0.24f, 0.24f}, palette.accent);
+        Part(root, PrimitiveType::Sphere, "Right", {0.62f, 0, 0}, {0.24f, 0.24f, 0.24f}, palette.accent);
+    } else if (NameHas(name, "Shoulders")) {
+        Part(root, PrimitiveType::Sphere, "Left", {-0.42f, 0, 0}, {0.36f, 0.36f, 0.26f}, palette.accent);
+        Part(root, PrimitiveType::Sphere, "Right", {0.42f, 0, 0}, {0.36f, 0.36f, 0.26f}, palette.accent);
+    } else if (NameHas(name, "Bow") || NameHas(name, "Crossbow") || NameHas(name, "Sling") ||
+               NameHas(name, "Pistol") || NameHas(name, "Rifle")) {
+        // Ranged: a stock held forward.
+        const bool long_ = NameHas(name, "Rifle") || NameHas(name, "Bow");
+        Part(root, PrimitiveType::Cube, "Stock", {0, -0.3f, 0}, {0.1f, long_ ? 0.8f : 0.45f, 0.14f}, wood);
+        Part(root, PrimitiveType::Cube, "Head", {0, -0.55f, 0.06f}, {0.45f, 0.1f, 0.1f}, palette.accent);
+    } else {
+        // Melee: a handle and a blade raised above the fist.
+        Part(root, PrimitiveType::Cube, "Handle", {0, 0, 0.2f}, {0.07f, 0.07f, 0.55f}, wood);
+        Part(root, PrimitiveType::Cube, "Blade", {0, 0, 0.62f}, {0.3f, 0.06f, 0.4f},
+             NameHas(name, "Axe") ? metal : palette.accent);
+    }
+    root.AddComponent<Equipment::ItemModel>();
 }
 
 struct Family {
@@ -162,7 +243,7 @@ void RegisterGameTemplates(Engine::ObjectTemplates& templates) {
          &ItemModel},
     };
     // The scenes' own templates: the hero of each scene and the rival of the AI fight.
-    templates.Register(EquippingPlayerTemplate, &Hero<Entities::Player::EquippingPlayer>);
+    templates.Register(EquippingPlayerTemplate, &EquippingHero);
     templates.Register(BossFightingPlayerTemplate, &Hero<Entities::Player::BossFightingPlayer>);
     templates.Register(ArenaFightingPlayerTemplate, &Hero<Entities::Player::ArenaFightingPlayer>);
     templates.Register(FightingAIBossPlayerTemplate, &FightingRival);

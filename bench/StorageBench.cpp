@@ -1,8 +1,9 @@
-#include "framework/data/Data.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/Json.h"
+#include "framework/data/Data.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -114,5 +115,20 @@ void BM_JsonFromText10KB(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_JsonFromText10KB)->Unit(benchmark::kMicrosecond);
+
+// A settings store of many keys: the time must grow with the key count, not with its square.
+void BM_JsonParseObjectOfKeys(benchmark::State& state) {
+    std::string text = "{";
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        text += (i == 0 ? "\"key" : ",\"key") + std::to_string(i) + "\":\"1\"";
+    }
+    text += '}';
+    for (auto _ : state) {
+        Engine::Json::Value json = Engine::Json::Parse(text);
+        benchmark::DoNotOptimize(json);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_JsonParseObjectOfKeys)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

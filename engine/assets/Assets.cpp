@@ -169,7 +169,7 @@ void Assets::LoadFile(Kind& kind, const fs::path& file, detail::AssetRefCollecto
     }
     Json::Value json;
     try {
-        json = Json::Parse(text.text);
+        json = Json::Parse(text.text, Json::ParseOptions{.rejectDuplicateKeys = true});
     } catch (const Json::JsonError& e) {
         problems.push_back(where + e.what());
         return;

@@ -33,8 +33,8 @@ namespace Engine {
 ///     const SoundDescription& tap = assets.Get<SoundDescription>("Tap");
 ///
 /// Load reports every problem at once, each naming the file and the field: an unknown kind folder,
-/// invalid JSON, a value of the wrong type, a member the record does not have, a missing or unknown
-/// "type", a reference to a missing asset or to one of another type.
+/// invalid JSON, a key given twice, a value of the wrong type, a member the record does not have, a
+/// missing or unknown "type", a reference to a missing asset or to one of another type.
 class Assets {
 public:
     Assets() = default;

@@ -37,7 +37,7 @@ Json::Value ParseFile(const std::filesystem::path& file) {
         throw SdkConfigError(file.string() + ": cannot be read (" + read.error + ")");
     }
     try {
-        return Json::Parse(read.text);
+        return Json::Parse(read.text, Json::ParseOptions{.rejectDuplicateKeys = true});
     } catch (const Json::JsonError& e) {
         throw SdkConfigError(file.string() + ": " + e.what());
     }
@@ -101,7 +101,7 @@ std::vector<std::string> SdkStandInConfig::Problems() const {
 void SdkStandInConfig::ReadOver(std::string_view text, const std::string& source) {
     Json::Value json;
     try {
-        json = Json::Parse(text);
+        json = Json::Parse(text, Json::ParseOptions{.rejectDuplicateKeys = true});
     } catch (const Json::JsonError& e) {
         throw SdkConfigError(source + ": " + e.what());
     }

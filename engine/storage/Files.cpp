@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -112,26 +113,40 @@ bool RenameNoReplace(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-TextFile Files::ReadText(const fs::path& path) {
+TextFile Files::ReadText(const fs::path& path, size_t maxBytes) {
     TextFile result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    auto unreadable = [&](std::string why) {
+        result.status = ReadStatus::Unreadable;
+        result.error = std::move(why);
+        result.text.clear();
+        return result;
+    };
+    // Without O_NONBLOCK, opening a pipe that nobody writes to would wait for a writer forever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
             result.status = ReadStatus::Missing;
-        } else {
-            result.status = ReadStatus::Unreadable;
-            result.error = Reason(error);
+            return result;
         }
-        return result;
+        return unreadable(Reason(error));
     }
     Descriptor file(fd);
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        result.status = ReadStatus::Unreadable;
-        result.error = "it is a folder";
-        return result;
+    if (::fstat(fd, &info) != 0) {
+        return unreadable(Reason(errno));
     }
+    if (S_ISDIR(info.st_mode)) {
+        return unreadable("it is a folder");
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return unreadable("it is not a regular file");
+    }
+    const std::string tooLarge = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+        return unreadable(tooLarge);
+    }
+    result.text.reserve(static_cast<size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
         ssize_t count = ::read(fd, buffer, sizeof buffer);
@@ -139,13 +154,14 @@ TextFile Files::ReadText(const fs::path& path) {
             if (errno == EINTR) {
                 continue;
             }
-            result.status = ReadStatus::Unreadable;
-            result.error = Reason(errno);
-            result.text.clear();
-            return result;
+            return unreadable(Reason(errno));
         }
         if (count == 0) {
             break;
+        }
+        // The file may grow while it is read.
+        if (result.text.size() + static_cast<size_t>(count) > maxBytes) {
+            return unreadable(tooLarge);
         }
         result.text.append(buffer, static_cast<size_t>(count));
     }
@@ -225,6 +241,11 @@ bool Files::DeleteTree(const fs::path& path) {
 bool Files::IsFile(const fs::path& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
 }
 
 bool Files::IsDirectory(const fs::path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,8 +25,12 @@ struct TextFile {
 /// Whole-file operations for saves and settings. Failures throw FileError unless stated otherwise.
 class Files {
 public:
-    /// Reads a whole file; never throws.
-    [[nodiscard]] static TextFile ReadText(const std::filesystem::path& path);
+    /// The largest file ReadText reads by default: far above any save or asset.
+    static constexpr size_t MaxTextBytes = size_t{64} << 20;
+
+    /// Reads a whole regular file of at most `maxBytes`; never throws and never blocks. Anything else
+    /// at the path (a folder, a pipe, a device, a larger file) is Unreadable.
+    [[nodiscard]] static TextFile ReadText(const std::filesystem::path& path, size_t maxBytes = MaxTextBytes);
 
     /// Replaces the file with `text`: writes a temporary file in the same folder, flushes it to the
     /// disk and renames it over the target. A reader sees the old file or the new one, whole; on any
@@ -44,6 +49,8 @@ public:
     static bool DeleteTree(const std::filesystem::path& path);
 
     [[nodiscard]] static bool IsFile(const std::filesystem::path& path);
+    /// True when anything is at the path (a file, a folder, a link even when broken, a pipe...).
+    [[nodiscard]] static bool Exists(const std::filesystem::path& path);
     [[nodiscard]] static bool IsDirectory(const std::filesystem::path& path);
 };
 

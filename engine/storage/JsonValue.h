@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,11 +20,23 @@ enum class Format {
 [[nodiscard]] Format DefaultFormat();
 void SetDefaultFormat(Format format);
 
+/// How deep arrays and objects may nest in parsed text: far beyond any save or asset, and shallow
+/// enough that nothing that walks a value runs out of stack.
+inline constexpr size_t MaxDepth = 256;
+
+struct ParseOptions {
+    /// A key given twice in one object is an error; otherwise the last one wins, in the place of
+    /// the first.
+    bool rejectDuplicateKeys = false;
+};
+
 /// The JSON text of a value, UTF-8; numbers as DoubleText writes them. Throws JsonError when a string
 /// is not valid UTF-8 or a number is not finite.
 [[nodiscard]] std::string Dump(const Value& json, Format format);
-/// Parses JSON text; a leading byte-order mark is skipped. Throws JsonError naming line and column.
-[[nodiscard]] Value Parse(std::string_view text);
+/// Parses JSON text in time linear in its length; a leading byte-order mark is skipped. Throws
+/// JsonError naming line and column for text that is not JSON, and naming the field for a number
+/// too large for a double, a duplicate key that is refused, or nesting deeper than MaxDepth.
+[[nodiscard]] Value Parse(std::string_view text, const ParseOptions& options = {});
 
 /// How a value reads in a message: "null", "true", "3.5", "\"ten\"", "an array", "an object".
 [[nodiscard]] std::string Describe(const Value& json);

@@ -1,10 +1,10 @@
 #include "framework/data/Data.h"
 
-#include "framework/ui/Logger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/DataPath.h"
 #include "engine/storage/Files.h"
+#include "framework/ui/Logger.h"
 
 #include <optional>
 #include <stdexcept>
@@ -54,7 +54,8 @@ void Data::DeleteFile(const std::string& key) {
 }
 
 bool Data::ExistOnDisk(const std::string& key) {
-    return Engine::Files::IsFile(FileOf(key));
+    // Anything in the file's place counts, so a load sets it aside rather than a save failing on it.
+    return Engine::Files::Exists(FileOf(key));
 }
 
 void Data::ExistDirectory(const std::string& pathFolder) {
@@ -89,7 +90,11 @@ bool Data::ReadFile(const std::string& key, const std::filesystem::path& file, s
         text = std::move(read.text);
         return true;
     case Engine::ReadStatus::Missing:
-        WarnMissingFile(key);
+        if (Engine::Files::Exists(file)) {
+            SetAside(key, file, "it is a link to nothing");
+        } else {
+            WarnMissingFile(key);
+        }
         return false;
     case Engine::ReadStatus::Unreadable:
         SetAside(key, file, "it cannot be read: " + read.error);

@@ -50,7 +50,7 @@ public:
     [[nodiscard]] static T LoadFromFile(const std::string& key);
     /// Deletes the key's file; a warning when there is none.
     static void DeleteFile(const std::string& key);
-    /// True when the key's file exists.
+    /// True when the key's file exists, or something else is in its place (which a load sets aside).
     [[nodiscard]] static bool ExistOnDisk(const std::string& key);
     /// Creates the folder FileData + `pathFolder` when it does not exist.
     static void ExistDirectory(const std::string& pathFolder);

@@ -197,6 +197,12 @@ TEST_F(AssetsTest, BrokenDataIsReportedByFileAndField) {
     const Case cases[] = {
         {"unknown kind", "leveles/Level_1.json", "{}", R"(unknown kind "leveles")", "leveles"},
         {"not JSON", "levels/Level_9.json", R"({"Title": "Forest",})", "not valid JSON: "},
+        {"a key given twice", "levels/Level_9.json", R"({"Title": "Forest", "Title": "Ice"})",
+         "Title: the key is given twice"},
+        {"a number too large", "levels/Level_9.json", R"({"CurrencyReward": {"MoneyRewardForWin": 1e400}})",
+         "CurrencyReward.MoneyRewardForWin: not valid JSON: number overflow"},
+        {"nested too deep", "levels/Level_9.json", R"({"Title": )" + std::string(100000, '['),
+         "Title[0][0][0]"},
         {"not an object", "levels/Level_9.json", "[]", "expected an object, found an array"},
         {"wrong type", "levels/Level_9.json", R"({"CurrencyReward": {"MoneyRewardForWin": "150"}})",
          R"(CurrencyReward.MoneyRewardForWin: expected an integer, found "150")"},

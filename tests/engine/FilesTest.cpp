@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace Engine;
 using Orvelle::Testing::TempDir;
@@ -47,6 +48,9 @@ TEST_F(FilesTest, ReadTellsMissingFromUnreadable) {
     TempDir::Write(dir / "bom.json", "\xEF\xBB\xBF{\"a\":1}");
     TempDir::Write(dir / "empty.json", "");
     std::filesystem::create_directories(dir / "folder.json");
+    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.json");
+    std::filesystem::create_symlink(dir / "absent.json", dir / "dangling.json");
     struct Case {
         const char* name;
         ReadStatus status;
@@ -60,6 +64,10 @@ TEST_F(FilesTest, ReadTellsMissingFromUnreadable) {
         {"no-such-folder/absent.json", ReadStatus::Missing, ""},
         {"plain.json/under-a-file.json", ReadStatus::Missing, ""},
         {"folder.json", ReadStatus::Unreadable, ""},
+        // Read as they are, these would wait for a writer forever or never end.
+        {"pipe.json", ReadStatus::Unreadable, ""},
+        {"zero.json", ReadStatus::Unreadable, ""},
+        {"dangling.json", ReadStatus::Missing, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,6 +76,15 @@ TEST_F(FilesTest, ReadTellsMissingFromUnreadable) {
         EXPECT_EQ(file.text, c.text);
         EXPECT_EQ(file.error.empty(), c.status != ReadStatus::Unreadable);
     }
+}
+
+TEST_F(FilesTest, AFileLargerThanTheLimitIsNotRead) {
+    TempDir::Write(dir / "big.json", std::string(100, ' '));
+    EXPECT_TRUE(Files::ReadText(dir / "big.json", 100).Ok());
+    TextFile file = Files::ReadText(dir / "big.json", 99);
+    EXPECT_EQ(file.status, ReadStatus::Unreadable);
+    EXPECT_EQ(file.error, "it is larger than 99 bytes");
+    EXPECT_TRUE(file.text.empty());
 }
 
 TEST_F(FilesTest, WriteAtomicReplacesTheFileAndLeavesNothingElse) {

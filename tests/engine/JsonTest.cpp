@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,80 @@ TEST(JsonTest, TextThatIsNotJsonSaysWhere) {
     EXPECT_THROW((void)Json::Parse(""), Json::JsonError);
     EXPECT_THROW((void)Json::FromText<Save>("{\"Money\": 1"), Json::JsonError);
     EXPECT_EQ(Json::FromText<Reward>("\xEF\xBB\xBF{\"Money\": 4}").Money, 4);
+}
+
+TEST(JsonTest, NestingPastTheLimitIsRefused) {
+    auto arrays = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    std::string objects;
+    for (size_t i = 0; i <= Json::MaxDepth; ++i) {
+        objects += R"({"a": )";
+    }
+    struct Case {
+        const char* name;
+        std::string text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"arrays at the limit", arrays(Json::MaxDepth), false},
+        {"arrays one past it", arrays(Json::MaxDepth + 1), true},
+        {"objects past it", objects + "1" + std::string(Json::MaxDepth + 1, '}'), true},
+        // Never closed: refused at the limit, before the missing ends are seen.
+        {"a hundred thousand levels", std::string(100000, '['), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.refused) {
+            EXPECT_NO_THROW((void)Json::Parse(c.text));
+            continue;
+        }
+        try {
+            (void)Json::Parse(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const Json::JsonError& e) {
+            EXPECT_EQ(e.Message(), "nested deeper than " + std::to_string(Json::MaxDepth) + " levels");
+        }
+    }
+}
+
+TEST(JsonTest, AKeyGivenTwiceKeepsItsFirstPlaceAndLastValueUnlessRefused) {
+    Json::Value json = Json::Parse(R"({"a": 1, "b": 2, "a": {"c": 3, "c": 4}})");
+    EXPECT_EQ(Json::Dump(json, Json::Format::Compact), R"({"a":{"c":4},"b":2})");
+    struct Case {
+        const char* text;
+        const char* path;
+    };
+    for (const Case c : {Case{R"({"b": 1, "a": 2, "b": 3})", "b"},
+                         Case{R"({"Items": [{"Price": 1}, {"Price": 1, "Price": 2}]})", "Items[1].Price"}}) {
+        SCOPED_TRACE(c.text);
+        try {
+            (void)Json::Parse(c.text, Json::ParseOptions{.rejectDuplicateKeys = true});
+            ADD_FAILURE() << "no error";
+        } catch (const Json::JsonError& e) {
+            EXPECT_EQ(e.Path(), c.path);
+            EXPECT_EQ(e.Message(), "the key is given twice");
+        }
+    }
+}
+
+TEST(JsonTest, ANumberTooLargeForADoubleNamesItsField) {
+    try {
+        (void)Json::Parse(R"({"Items": [1, {"Price": 1e400}]})");
+        FAIL() << "no error";
+    } catch (const Json::JsonError& e) {
+        EXPECT_EQ(e.Path(), "Items[1].Price");
+        EXPECT_TRUE(e.Message().starts_with("not valid JSON: number overflow")) << e.Message();
+    }
+}
+
+TEST(JsonTest, AnObjectOfManyKeysKeepsTheirOrder) {
+    std::string text = "{";
+    for (int i = 99999; i >= 0; --i) {
+        text += "\"" + std::to_string(i) + "\":" + std::to_string(i) + (i > 0 ? "," : "}");
+    }
+    Json::Value json = Json::Parse(text);
+    ASSERT_EQ(json.size(), 100000u);
+    EXPECT_EQ(json.begin().key(), "99999");
+    EXPECT_EQ(json["0"], 0);
 }
 
 TEST(JsonTest, FloatsPrintShort) {

@@ -5,7 +5,11 @@
 #include "engine/runtime/Runtime.h"
 #include "support/TempDir.h"
 
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Engine;
 using Orvelle::Testing::TempDir;
@@ -92,6 +96,7 @@ TEST_F(PrefsTest, AnUnusableFileIsSetAsideAndTheStoreStartsEmpty) {
         {"not an object", R"(["Level", "3"])"},
         {"a value that is not text", R"({"Level": 3})"},
         {"empty", ""},
+        {"nested too deep", R"({"Level": )" + std::string(100000, '[')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,6 +124,42 @@ TEST_F(PrefsTest, AFolderInThePlaceOfTheFileIsSetAside) {
     Prefs::SetString("Level", "1");
     EXPECT_TRUE(Prefs::Save());
     EXPECT_TRUE(std::filesystem::is_regular_file(File()));
+}
+
+TEST_F(PrefsTest, APipeOrADeviceInThePlaceOfTheFileIsSetAsideWithoutWaiting) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a pipe nobody writes to", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to an endless device",
+         [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(File());
+        Prefs::Reset();
+        EXPECT_FALSE(Prefs::Has("Level"));
+        ASSERT_EQ(Quarantined().size(), 1u);
+        Prefs::SetString("Level", "1");
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(File())));
+        std::filesystem::remove(dir / Quarantined()[0]);
+        std::filesystem::remove(File());
+    }
+}
+
+TEST_F(PrefsTest, AStoreOfManyKeysLoadsWhole) {
+    constexpr int Count = 100000;
+    std::string text = "{";
+    for (int i = 0; i < Count; ++i) {
+        text += (i == 0 ? "\"k" : ",\"k") + std::to_string(i) + "\":\"" + std::to_string(i) + "\"";
+    }
+    TempDir::Write(File(), text + "}");
+    EXPECT_EQ(Prefs::GetString("k0"), "0");
+    EXPECT_EQ(Prefs::GetString("k99999"), "99999");
+    EXPECT_TRUE(Quarantined().empty());
 }
 
 TEST_F(PrefsTest, AFailedSaveKeepsTheChangesAndSaysSo) {

@@ -1,18 +1,20 @@
 #include "framework/data/Data.h"
 
-#include "framework/ui/Logger.h"
 #include "engine/core/Application.h"
 #include "engine/storage/FileError.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
+#include "framework/ui/Logger.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Orvelle::Core::Ui;
 using Engine::LogType;
@@ -188,6 +190,36 @@ TEST_F(DataTest, AnUnusableFileIsSetAsideAndNeverOverwritten) {
         EXPECT_EQ(Data::LoadFromFile<PlayerRecord>("Player"), Sample());
         EXPECT_EQ(TempDir::Read(Root() / aside[0]), content);
         std::filesystem::remove(Root() / aside[0]);
+    }
+}
+
+TEST_F(DataTest, SomethingThatIsNotAFileInTheFilesPlaceIsSetAsideSoSavesGoOn) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const auto& file) { std::filesystem::create_directories(file / "inside"); }},
+        {"a pipe", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to a device", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a link to nothing", [](const auto& file) { std::filesystem::create_symlink("gone.json", file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(Root());
+        c.make(Root() / "Player.json");
+        log.Clear();
+
+        EXPECT_TRUE(Data::ExistOnDisk("Player"));
+        EXPECT_EQ(Data::LoadFromFile<PlayerRecord>("Player"), PlayerRecord{});
+        EXPECT_TRUE(
+            log.Contains("OrvelleLog Warning  : File with name : Player is not usable (", LogType::Warning));
+        auto aside = Quarantined(Root(), "Player.json");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_FALSE(Data::ExistOnDisk("Player"));
+        Data::SaveToFile(Sample(), "Player");
+        EXPECT_EQ(Data::LoadFromFile<PlayerRecord>("Player"), Sample());
+        std::filesystem::remove_all(Root());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Mathf.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Core::Entities {
 
@@ -18,6 +19,8 @@ void Stat::SetRawValue(float value) {
     if (!(value >= 0.0f)) {
         value = 0.0f;
     }
+    // Saturates, so a stat that overflows stays a number that a save can hold.
+    value = std::min(value, std::numeric_limits<float>::max());
     const float old = _rawValue;
     _maxValue = std::max(_maxValue, value);
     _rawValue = value;

@@ -21,8 +21,9 @@ public:
     [[nodiscard]] float MaxValue() const { return _maxValue; }
     [[nodiscard]] float RawValue() const { return _rawValue; }
     /// Does nothing when `value` equals the current value exactly; otherwise stores `value` raised to
-    /// at least 0 (NaN counts as 0), grows MaxValue and raises ValueChanged. Comparing before the
-    /// clamp means a negative value given to a stat at 0 still reports (0, 0, MaxValue).
+    /// at least 0 (NaN counts as 0) and at most the largest float (infinity saturates), grows MaxValue
+    /// and raises ValueChanged. Comparing before the clamp means a negative value given to a stat at 0
+    /// still reports (0, 0, MaxValue).
     void SetRawValue(float value);
     /// The value truncated toward zero (saturating).
     [[nodiscard]] int IntValue() const;

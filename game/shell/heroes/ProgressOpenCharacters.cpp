@@ -2,6 +2,9 @@
 
 #include "game/shell/levels/GameLevelsManager.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace Core::Heroes {
 
 ProgressOpenCharacters::ProgressOpenCharacters(std::vector<CharacterInformationContainer> roster)
@@ -14,13 +17,16 @@ int ProgressOpenCharacters::CurrentLevelIndex() const {
 void ProgressOpenCharacters::ValidateData(const std::vector<CharacterSaveInformationContainer>& records,
                                           Levels::GameLevelsManager& gameLevelsManager) {
     _gameLevelsManager = &gameLevelsManager;
+    // Each record goes to the first hero of its name; looked up, so a long roster loads in linear time.
+    std::unordered_map<std::string_view, CharacterInformationContainer*> byName;
+    byName.reserve(_characterInformationContainers.size());
+    for (CharacterInformationContainer& hero : _characterInformationContainers) {
+        byName.emplace(hero.NameContainer, &hero);
+    }
     for (const CharacterSaveInformationContainer& record : records) {
-        for (CharacterInformationContainer& hero : _characterInformationContainers) {
-            if (hero.NameContainer == record.NameContainer) {
-                hero.IsSelected = record.IsSelected;
-                hero.IsBought = record.IsBought;
-                break;
-            }
+        if (auto found = byName.find(record.NameContainer); found != byName.end()) {
+            found->second->IsSelected = record.IsSelected;
+            found->second->IsBought = record.IsBought;
         }
     }
     UpdateOpenListCharacters();

@@ -4,6 +4,7 @@
 #include "game/shell/save/PersistentPlayerSaveDataAccessor.h"
 #include "game/shell/save/PlayerSaveDataConflictResolver.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Core::Save {
@@ -19,6 +20,9 @@ PersistentPlayerSaveDataAccessor::PersistentPlayerSaveDataAccessor(
 }
 
 PlayerSaveData& PlayerSaveDataConflictResolver::Resolve(PlayerSaveData& persistent, PlayerSaveData& loaded) {
+    // Counts read from a file never go below 0.
+    loaded.Money = std::max(loaded.Money, 0);
+    loaded.RewardTickets = std::max(loaded.RewardTickets, 0);
     Meta::PlayerMetaStats& stats = loaded.PlayerStats;
     const Meta::PlayerMetaStats& defaults = persistent.PlayerStats;
     if (!stats.ManualStats) {

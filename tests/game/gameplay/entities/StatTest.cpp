@@ -57,6 +57,13 @@ TEST(StatTest, SetterClampsAtZeroGrowsTheMaximumAndReportsEveryChange) {
         // The equality test comes before the clamp.
         {"negative at zero still reports", 0.0f, -1.0f, 0.0f, {{0.0f, 0.0f, 0.0f}}},
         {"NaN counts as zero", 3.0f, std::nanf(""), 0.0f, {{0.0f, -3.0f, 3.0f}}},
+        // A save cannot hold infinity, so an overflowing sum stops at the largest float.
+        {"infinity saturates",
+         3.0f,
+         std::numeric_limits<float>::infinity(),
+         std::numeric_limits<float>::max(),
+         {{std::numeric_limits<float>::max(), std::numeric_limits<float>::max() - 3.0f,
+           std::numeric_limits<float>::max()}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,36 @@ TEST_F(PlayerSaveTest, PausingOrQuittingTheApplicationWritesTheWholeRecord) {
     Resolve<Core::Meta::Wallet>().AddMoney(5);
     Quit();
     EXPECT_EQ(PlayerFile()["Money"], 155);
+}
+
+TEST_F(PlayerSaveTest, CountsBelowZeroAndStatsThatOverflowAreBoundedSoSavesGoOn) {
+    // A stat table whose levels add up past the largest float.
+    Engine::Json::Value damage =
+        Engine::Json::Value::object({{"_levelsData", Engine::Json::Value::object({{"StartValue", 3e38},
+                                                                                  {"StartPrice", 10},
+                                                                                  {"IncreaseValue", 3e38},
+                                                                                  {"IncreasePrice", 5},
+                                                                                  {"IncreaseValueStep", 1},
+                                                                                  {"IncreasePriceStep", 1}})},
+                                     {"_currentLevelIndex", 4},
+                                     {"_startRawValue", 1},
+                                     {"_rawValue", 1}});
+    WritePlayerFile(Engine::Json::Value::object(
+        {{"Money", -500},
+         {"RewardTickets", -5},
+         {"PlayerStats", Engine::Json::Value::object(
+                             {{"ManualStats", Engine::Json::Value::object({{"DamageStat", damage}})}})}}));
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    EXPECT_EQ(Resolve<Core::Meta::Wallet>().Money().Value(), 0);
+    EXPECT_EQ(Resolve<Core::Meta::Wallet>().RewardTickets().Value(), 0);
+    EXPECT_EQ(Meta().Stats().ManualStats->DamageStat()->RawValue(), std::numeric_limits<float>::max());
+
+    Resolve<Core::Meta::Wallet>().AddMoney(7);
+    runtime->SetApplicationPaused(true);
+    Engine::Json::Value record = PlayerFile();
+    EXPECT_EQ(record["Money"], 7) << "the save is written";
+    EXPECT_EQ(record["RewardTickets"], 0);
 }
 
 TEST_F(PlayerSaveTest, TheRecordIsWrittenIndentedWithoutChangingTheProcessWideFormat) {

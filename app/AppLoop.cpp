@@ -26,6 +26,7 @@
 #include "engine/scripting/ScriptParser.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/services/PublisherSdk.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsAutoSave.h"
 #include "engine/ui/UiRenderer.h"
@@ -76,6 +77,7 @@ bool PrepareDataFolder(const Options& options, std::ostream& err) {
             << '\n';
     }
     Engine::Application::SetPersistentDataPath(folder);
+    Engine::Files::RemoveStaleTemporaries(folder);
     return true;
 }
 
@@ -107,35 +109,45 @@ bool ReadScript(const std::filesystem::path& file, std::string& text, std::ostre
     return true;
 }
 
+void ReportSdkConfigError(const Engine::SdkConfigError& error, std::ostream& err) {
+    std::string text = error.what();
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end;
+        err << Prefix << "cannot use the SDK configuration: " << text.substr(start, end - start) << '\n';
+        start = end + 1;
+    }
+}
+
 // The stand-in's behaviour: the configuration asset, then the --sdk-config file over it. A file that
-// is there but unusable stops the run; a missing asset leaves the built-in defaults.
-bool ConfigureSdkStandIn(const Options& options, std::vector<std::string>& notes, std::ostream& err) {
+// is there but unusable stops the run: the asset as broken configuration, the command line's file
+// as a bad argument. A missing asset leaves the built-in defaults. Returns the exit code, or 0.
+int ConfigureSdkStandIn(const Options& options, std::vector<std::string>& notes, std::ostream& err) {
     Engine::SdkStandInConfig config;
     const std::filesystem::path asset = SdkConfigFile(ConfigFolder());
     try {
         std::error_code ec;
-        if (std::filesystem::exists(asset, ec)) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(asset, ec))) {
             config = Engine::SdkConfig::ReadFile(asset).StandIn;
         } else {
             notes.push_back("no SDK configuration at '" + asset.string() +
                             "': the SDK stand-in uses its built-in defaults");
         }
+    } catch (const Engine::SdkConfigError& error) {
+        ReportSdkConfigError(error, err);
+        return BrokenConfigurationExitCode;
+    }
+    try {
         if (options.sdkConfigFile) {
             config.ReadOverFile(*options.sdkConfigFile);
             notes.push_back("SDK stand-in configured from '" + options.sdkConfigFile->string() + "'");
         }
     } catch (const Engine::SdkConfigError& error) {
-        std::string text = error.what();
-        for (size_t start = 0; start < text.size();) {
-            size_t end = text.find('\n', start);
-            end = end == std::string::npos ? text.size() : end;
-            err << Prefix << "cannot use the SDK configuration: " << text.substr(start, end - start) << '\n';
-            start = end + 1;
-        }
-        return false;
+        ReportSdkConfigError(error, err);
+        return UsageExitCode;
     }
     Engine::PublisherSdk::UseStandInConfig(std::move(config));
-    return true;
+    return 0;
 }
 
 std::string Seconds(double seconds) {
@@ -279,8 +291,8 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
     }
 
     std::vector<std::string> notes;
-    if (!ConfigureSdkStandIn(options, notes, err)) {
-        return UsageExitCode;
+    if (int failed = ConfigureSdkStandIn(options, notes, err); failed != 0) {
+        return failed;
     }
     if (!PrepareDataFolder(options, err)) {
         return UsageExitCode;
@@ -373,6 +385,7 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
 
     int ran = 0;
     bool quit = false;
+    std::string failure;
     auto limitReached = [&] {
         if (!windowed || options.frames) {
             return ran >= frames;
@@ -389,6 +402,12 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
         }
         bool goesOn = windowed ? loop.Step() : loop.Step(runtimeOptions.headlessFrameSeconds);
         ++ran;
+        if (game.failure) {
+            failure = game.failure();
+        }
+        if (!failure.empty()) {
+            break;
+        }
         if (!goesOn) {
             quit = true;
             break;
@@ -397,6 +416,10 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
     runtime.NotifyQuit();
 
     const std::string gameTime = Seconds(Engine::Time::CurrentTimePrecise());
+    if (!failure.empty()) {
+        err << Prefix << "the game stopped on an error after frame " << ran << ": " << failure << '\n';
+        return GameFailedExitCode;
+    }
     if (const auto& failure = driver.Failure()) {
         err << Prefix << scriptName << ": " << failure->ToString() << " (after frame " << ran << ")\n";
         return ScriptFailedExitCode;

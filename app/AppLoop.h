@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <string>
 
 namespace Engine {
 class Assets;
@@ -27,6 +28,9 @@ struct GameHooks {
     std::function<bool(Engine::Runtime&)> start;
     /// Tells where the game ended, after the last frame and the quit notice.
     std::function<void(std::ostream&)> report;
+    /// Why the game stopped on an error while it ran, or empty; asked after each frame, and a
+    /// failure ends the run.
+    std::function<std::string()> failure;
 };
 
 /// Exit codes of a run (a bad command line or script is UsageExitCode).
@@ -35,6 +39,8 @@ inline constexpr int SuccessExitCode = 0;
 inline constexpr int ScriptFailedExitCode = 1;
 /// The configuration assets cannot be used, or the game could not start with them; nothing ran.
 inline constexpr int BrokenConfigurationExitCode = 3;
+/// The game stopped on an error while it ran (a step of its start-up failed).
+inline constexpr int GameFailedExitCode = 4;
 
 /// Frames a headless run makes when neither --frames nor --seconds is given.
 inline constexpr int DefaultHeadlessFrames = 600;

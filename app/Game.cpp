@@ -14,6 +14,7 @@ GameHooks MakeGameHooks(std::filesystem::path configFolder) {
         return true;
     };
     hooks.report = [game](std::ostream& out) { game->Report(out); };
+    hooks.failure = [game] { return game->Failure(); };
     return hooks;
 }
 

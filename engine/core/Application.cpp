@@ -15,7 +15,9 @@ struct AppState {
         "0.0.0";
 #endif
     std::string identifier = "com.orvelle.arena";
-    std::filesystem::path dataPath = Application::DefaultPersistentDataPath();
+    // Nothing is stored on disk until the app chooses a folder: a test, a benchmark or a tool that
+    // makes a runtime never writes into the user's own data.
+    std::filesystem::path dataPath;
     int targetFrameRate = -1;
     std::string language = "english";
     std::string lastUrl;
@@ -48,7 +50,9 @@ void Application::SetPersistentDataPath(std::filesystem::path path) {
 }
 
 std::filesystem::path Application::DefaultPersistentDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME");
+        xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute()) {
         return std::filesystem::path(xdg) / "orvelle-arena";
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {

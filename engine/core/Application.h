@@ -15,10 +15,12 @@ public:
     [[nodiscard]] static const std::string& Identifier();
     static void SetIdentifier(std::string identifier);
 
-    /// The folder for data that persists between runs. Defaults to the user's data folder.
+    /// The folder for data that persists between runs, as the app chose it (--data-dir, else
+    /// DefaultPersistentDataPath). Empty until one is chosen: nothing is written to disk then.
     [[nodiscard]] static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
-    /// The default: $XDG_DATA_HOME/orvelle-arena, else ~/.local/share/orvelle-arena.
+    /// The user's data folder: $XDG_DATA_HOME/orvelle-arena when that is an absolute path, else
+    /// ~/.local/share/orvelle-arena.
     [[nodiscard]] static std::filesystem::path DefaultPersistentDataPath();
 
     /// Frames per second the window paces itself to; -1 means the platform default.

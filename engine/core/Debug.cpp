@@ -32,6 +32,9 @@ void Debug::LogWarning(std::string_view message) {
 void Debug::LogError(std::string_view message) {
     Write(LogType::Error, message);
 }
+void Debug::LogErrorAlways(std::string_view message) {
+    Write(LogType::Error, message, true);
+}
 
 void Debug::LogException(std::string_view where, std::exception_ptr error) {
     std::string text = "Exception in " + std::string(where) + ": ";
@@ -101,13 +104,13 @@ void Debug::RemoveSink(int id) {
                 sinks.end());
 }
 
-void Debug::Write(LogType type, std::string_view message) {
+void Debug::Write(LogType type, std::string_view message, bool always) {
     std::vector<std::pair<int, Sink>> sinks;
     bool enabled;
     {
         std::lock_guard lock(State().mutex);
         sinks = State().sinks;
-        enabled = State().enabled || State().forcedOn;
+        enabled = always || State().enabled || State().forcedOn;
     }
     if (enabled) {
         static constexpr const char* prefixes[] = {"", "warning: ", "error: "};

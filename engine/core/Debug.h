@@ -19,6 +19,9 @@ public:
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
+    /// An error that reaches the console even while the log is off: for what the user must know
+    /// whatever the settings, such as progress that could not be saved.
+    static void LogErrorAlways(std::string_view message);
     /// Logs an error naming where the exception was caught.
     static void LogException(std::string_view where, std::exception_ptr error);
 
@@ -41,7 +44,7 @@ public:
     static void RemoveSink(int id);
 
 private:
-    static void Write(LogType type, std::string_view message);
+    static void Write(LogType type, std::string_view message, bool always = false);
 };
 
 /// Collects every log line while it lives (a test helper).

@@ -86,7 +86,14 @@ bool ReadStamp(std::string_view word, double frameSeconds, int& frame, std::stri
         }
         if (digitsSeen && points <= 1) {
             double seconds = 0.0;
-            std::from_chars(number.data(), number.data() + number.size(), seconds);
+            auto read = std::from_chars(number.data(), number.data() + number.size(), seconds);
+            // Too many digits for a double: past any frame when the whole part has a digit above 0,
+            // else too small to be after the first.
+            const std::string_view whole = number.substr(0, number.find('.'));
+            const bool large = whole.find_first_not_of('0') != std::string_view::npos;
+            if (read.ec == std::errc::result_out_of_range) {
+                seconds = large ? HUGE_VAL : 0.0;
+            }
             double frames = std::ceil(seconds / frameSeconds - 1e-9);
             if (!std::isfinite(frames) || frames > INT_MAX) {
                 error = "time " + std::string(word) + " is past the last frame a run can reach";

@@ -116,6 +116,9 @@ Task<void> AnswerNotShown(std::function<void(bool)> done, CancellationToken toke
 
 void AppendAnalyticsLine(const std::string& line) {
     const std::filesystem::path folder = Application::PersistentDataPath();
+    if (folder.empty()) {
+        return;
+    }
     const std::filesystem::path file = folder / PublisherSdk::AnalyticsFileName;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

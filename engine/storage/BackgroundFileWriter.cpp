@@ -31,9 +31,9 @@ void LogFailure(const Job& job) {
     try {
         std::rethrow_exception(job.error);
     } catch (const std::exception& e) {
-        Debug::LogError(std::string("Background write failed: ") + e.what());
+        Debug::LogErrorAlways(std::string("Background write failed: ") + e.what());
     } catch (...) {
-        Debug::LogError("Background write of '" + job.path.string() + "' failed");
+        Debug::LogErrorAlways("Background write of '" + job.path.string() + "' failed");
     }
 }
 

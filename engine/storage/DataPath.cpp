@@ -36,7 +36,7 @@ std::filesystem::path DataPath::Resolve(std::string_view relative) {
 }
 
 std::filesystem::path DataPath::PrefsFile() {
-    return Root() / "prefs.json";
+    return Root().empty() ? std::filesystem::path() : Root() / "prefs.json";
 }
 
 } // namespace Engine

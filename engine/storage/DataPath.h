@@ -15,7 +15,7 @@ public:
     [[nodiscard]] static bool IsContained(std::string_view relative);
     /// Root() joined with `relative`; throws std::invalid_argument when that would leave the folder.
     [[nodiscard]] static std::filesystem::path Resolve(std::string_view relative);
-    /// The file that backs Prefs.
+    /// The file that backs Prefs; empty while no data folder is chosen.
     [[nodiscard]] static std::filesystem::path PrefsFile();
 };
 

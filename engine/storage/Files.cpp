@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,7 +113,47 @@ bool RenameNoReplace(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+/// The process in a temporary file's name ".<name>.tmp-<process>-<n>", or 0 when it is not one.
+pid_t TemporaryOwner(std::string_view name) {
+    const size_t mark = name.rfind(".tmp-");
+    if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) {
+        return 0;
+    }
+    std::string_view rest = name.substr(mark + 5);
+    const size_t dash = rest.find('-');
+    auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) {
+        return 0;
+    }
+    int pid = 0;
+    auto read = std::from_chars(rest.data(), rest.data() + dash, pid);
+    return read.ec == std::errc() && pid > 0 ? pid : 0;
+}
+
 } // namespace
+
+size_t Files::RemoveStaleTemporaries(const fs::path& folder) {
+    size_t removed = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const pid_t owner = TemporaryOwner(it->path().filename().string());
+        std::error_code statusError;
+        if (owner == 0 || owner == ::getpid() || !it->is_regular_file(statusError)) {
+            continue;
+        }
+        // A process that still runs (or that we may not signal) may still be writing it.
+        if (::kill(owner, 0) == 0 || errno != ESRCH) {
+            continue;
+        }
+        if (::unlink(it->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
 
 TextFile Files::ReadText(const fs::path& path, size_t maxBytes) {
     TextFile result;

@@ -41,6 +41,10 @@ public:
     /// adding "-2", "-3"... rather than replace an earlier one. Returns the new path.
     static std::filesystem::path QuarantineCorrupt(const std::filesystem::path& path);
 
+    /// Removes what writes cut short by a kill left in the folder and its sub-folders: the temporary
+    /// files ".<name>.tmp-<process>-<n>" of processes that are gone. Returns how many; never throws.
+    static size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
+
     /// Creates the folder and any missing parents; nothing happens when it exists.
     static void CreateDirectories(const std::filesystem::path& path);
     /// Deletes one file; false when there was none.

@@ -68,7 +68,7 @@ Store& Loaded() {
     store.mustNotOverwrite = false;
     store.values.clear();
     store.file = DataPath::PrefsFile();
-    TextFile file = Files::ReadText(store.file);
+    TextFile file = store.file.empty() ? TextFile{} : Files::ReadText(store.file);
     switch (file.status) {
     case ReadStatus::Missing:
         break;
@@ -122,8 +122,13 @@ bool Prefs::Save() {
     if (!store.dirty) {
         return true;
     }
+    if (store.file.empty()) {
+        Debug::LogWarning("Prefs not saved: no data folder is chosen");
+        return false;
+    }
     if (store.mustNotOverwrite) {
-        Debug::LogError("Prefs not saved: " + Quoted(store.file) + " holds a file that could not be read");
+        Debug::LogErrorAlways("Prefs not saved: " + Quoted(store.file) +
+                              " holds a file that could not be read");
         return false;
     }
     try {
@@ -132,7 +137,7 @@ bool Prefs::Save() {
         store.dirty = false;
         return true;
     } catch (const std::exception& e) {
-        Debug::LogError(std::string("Prefs not saved: ") + e.what());
+        Debug::LogErrorAlways(std::string("Prefs not saved: ") + e.what());
         return false;
     }
 }

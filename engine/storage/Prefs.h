@@ -8,7 +8,8 @@ namespace Engine {
 /// The key-value store for small values (settings, flags, counters), held in memory and kept on disk
 /// as one JSON object of strings in DataPath::PrefsFile(). The file is read on first use and written
 /// only by Save, which the application calls when it is paused and when it quits. A file that cannot
-/// be used is moved aside with a warning and the store starts empty. Main thread only.
+/// be used is moved aside with a warning and the store starts empty. While no data folder is chosen
+/// the store lives in memory only. Main thread only.
 class Prefs {
 public:
     [[nodiscard]] static bool Has(const std::string& key);

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/DataPath.h"
+#include "engine/storage/FileError.h"
 #include "engine/storage/Files.h"
 #include "framework/ui/Logger.h"
 
@@ -31,6 +32,9 @@ void Data::ResetFileDataPath() {
 }
 
 std::filesystem::path Data::FileOf(const std::string& key) {
+    if (Engine::Application::PersistentDataPath().empty()) {
+        throw Engine::FileError(key, "Data key '" + key + "' has no file: no data folder is chosen");
+    }
     if (!Engine::DataPath::IsContained(key)) {
         throw std::invalid_argument(
             "Data key '" + key +
@@ -120,7 +124,7 @@ void Data::WriteFile(const std::filesystem::path& file, const std::string& text)
 }
 
 void Data::LogWriteFailure(const std::string& key, std::exception_ptr error) {
-    // Through the engine log, whatever the Logger's level: a lost write must show when the log is on.
+    // Through the engine log, whatever the Logger's level and the log switch: a lost write must show.
     std::string text = "Could not write the file with name : " + key + ": ";
     try {
         std::rethrow_exception(error);
@@ -129,7 +133,7 @@ void Data::LogWriteFailure(const std::string& key, std::exception_ptr error) {
     } catch (...) {
         text += "unknown error";
     }
-    Engine::Debug::LogError(text);
+    Engine::Debug::LogErrorAlways(text);
 }
 
 } // namespace Orvelle::Core::Ui

@@ -19,8 +19,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Orvelle::App;
 
@@ -217,6 +219,47 @@ TEST_F(AppLoopTest, AnSdkFileThatCannotBeUsedStopsTheRunNamingTheField) {
                   ": Rewarded[\"a\"].Outcomes[0]: expected \"Watched\", \"ClosedEarly\" or "
                   "\"Failed\", found \"Maybe\"\n");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data")) << "nothing was touched";
+}
+
+TEST_F(AppLoopTest, AGameThatStopsOnAnErrorEndsTheRunWithItsMessageAndCodeFour) {
+    options.frames = 50;
+    GameHooks hooks;
+    hooks.start = [](Engine::Runtime&) { return true; };
+    hooks.failure = [] {
+        return Engine::Time::FrameCount() >= 3 ? std::string("the saves cannot be read") : "";
+    };
+    EXPECT_EQ(Run(hooks), GameFailedExitCode);
+    EXPECT_EQ(err.str(),
+              "orvelle-arena: the game stopped on an error after frame 3: the saves cannot be read\n");
+}
+
+TEST_F(AppLoopTest, AScreenshotThatCannotBeWrittenWholeFailsTheRun) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.frames = 2;
+    options.demo = true;
+    options.screenshotFile = "/dev/full";
+    EXPECT_EQ(Run(), ScriptFailedExitCode);
+    EXPECT_EQ(out.str().find("saved to"), std::string::npos) << out.str();
+    EXPECT_EQ(err.str(), "orvelle-arena: --screenshot: '/dev/full' was not saved\n");
+}
+
+TEST_F(AppLoopTest, TemporaryFilesOfKilledRunsAreRemovedAtTheStart) {
+    const std::filesystem::path data = *options.dataDir;
+    std::filesystem::create_directories(data / "FileData" / "Characters");
+    // No process has the largest id; this one is running.
+    const std::string stale = ".Player.json.tmp-2147483647-0";
+    const std::string live = ".Player.json.tmp-" + std::to_string(::getpid()) + "-0";
+    for (const auto& file : {data / "FileData" / stale, data / "FileData" / "Characters" / stale,
+                             data / "FileData" / live, data / "FileData" / "notes.tmp-1-2"}) {
+        std::ofstream(file) << "cut short";
+    }
+    options.frames = 1;
+    EXPECT_EQ(Run(), SuccessExitCode) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(data / "FileData" / stale));
+    EXPECT_FALSE(std::filesystem::exists(data / "FileData" / "Characters" / stale));
+    EXPECT_TRUE(std::filesystem::exists(data / "FileData" / live));
+    EXPECT_TRUE(std::filesystem::exists(data / "FileData" / "notes.tmp-1-2")) << "not one of ours";
 }
 
 } // namespace

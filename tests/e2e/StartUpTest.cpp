@@ -135,6 +135,52 @@ TEST_F(StartUpBinaryTest, BrokenConfigurationStopsTheGameNamingTheFileAndField) 
         << "nothing is written by a game that did not start";
 }
 
+TEST_F(StartUpBinaryTest, ConfigurationThatCannotBePlayedExitsWithCodeThreeNamingTheFileAndField) {
+    struct Case {
+        const char* name;
+        std::string file; // under assets/config
+        std::string content;
+        std::string problem; // a fragment of the error output
+    };
+    auto hero = [](const std::string& name) {
+        return R"({"_skinCharacter": "ScoutModel", "_characterContextInfo": {"Name": )" + name + "}}";
+    };
+    const Case cases[] = {
+        {"a hero name that leaves the folder", "heroes/Scout.json", hero(R"("../../x")"),
+         "heroes/Scout: _characterContextInfo.Name: "},
+        {"a hero name with a NUL", "heroes/Scout.json", hero(R"("Sc\u0000out")"),
+         "heroes/Scout: _characterContextInfo.Name: "},
+        {"a broken SDK asset", "sdk/Sdk.json", R"({"StandIn": {"AdDurationMs": "long"}})",
+         "cannot use the SDK configuration: "},
+        {"a key given twice", "heroes/Scout.json", R"({"_skinCharacter": "A", "_skinCharacter": "B"})",
+         "Scout.json: _skinCharacter: the key is given twice"},
+        {"a number too large", "heroes/Scout.json", R"({"_characterContextInfo": {"Price": 1e400}})",
+         "Scout.json: _characterContextInfo.Price: not valid JSON: number overflow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path config = folder.Path() / "assets" / "config";
+        std::filesystem::remove_all(folder.Path() / "assets");
+        std::filesystem::create_directories(config.parent_path());
+        std::filesystem::copy(Orvelle::Testing::AuthoredConfig(), config,
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(config / c.file) << c.content;
+        AppResult result = Run();
+        EXPECT_EQ(result.exitCode, Orvelle::App::BrokenConfigurationExitCode) << result.err;
+        EXPECT_TRUE(Has(result.err, c.problem)) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(FileData("Player"))) << "nothing is written";
+    }
+}
+
+TEST_F(StartUpBinaryTest, SavesThatFailAreReportedOnTheTerminalWithTheLogOff) {
+    // A file where the saves' folder belongs: no save can be written.
+    std::filesystem::create_directories(folder.Path() / "data");
+    std::ofstream(folder.Path() / "data" / "FileData") << "in the way";
+    AppResult result = Run();
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(Has(result.err, "error: Progress not saved (Player): ")) << result.err;
+}
+
 /// The same run in-process, through the app's loop, so that the test sees what the game logs
 /// after it switched the engine log off, and every value of the loading progress.
 TEST(StartUpLoopTest, TheLoopRunsTheFiveStepsWithTheirProgressAndLogLines) {

@@ -40,4 +40,12 @@ TEST_F(LogSwitchTest, ForcedOnOutlastsTheGameSwitchingTheLogOff) {
     EXPECT_EQ(PrintedBy("gone"), "");
 }
 
+TEST_F(LogSwitchTest, AnErrorTheUserMustSeeReachesTheConsoleWithTheLogOff) {
+    Debug::SetLogEnabled(false);
+    testing::internal::CaptureStderr();
+    Debug::LogError("hidden");
+    Debug::LogErrorAlways("Progress not saved");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: Progress not saved\n");
+}
+
 } // namespace

@@ -5,7 +5,9 @@
 #include "engine/runtime/Runtime.h"
 #include "support/TempDir.h"
 
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -183,4 +185,62 @@ TEST_F(PrefsTest, TheRuntimeSavesTheStoreWhenTheAppGoesToTheBackgroundAndWhenItQ
     runtime.NotifyQuit();
     Prefs::Reset();
     EXPECT_EQ(Prefs::GetString("Level"), "2");
+}
+
+namespace {
+
+/// Sets an environment variable for the life of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) {
+            _old = old;
+        }
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() {
+        if (_old) {
+            ::setenv(_name, _old->c_str(), 1);
+        } else {
+            ::unsetenv(_name);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+} // namespace
+
+TEST(DataFolderTest, TheUsersFolderIgnoresARelativeXdgDataHome) {
+    ScopedEnvironment home("HOME", "/home/player");
+    {
+        ScopedEnvironment xdg("XDG_DATA_HOME", "/data/xdg");
+        EXPECT_EQ(Application::DefaultPersistentDataPath(), "/data/xdg/orvelle-arena");
+    }
+    ScopedEnvironment xdg("XDG_DATA_HOME", "relative/xdg");
+    EXPECT_EQ(Application::DefaultPersistentDataPath(), "/home/player/.local/share/orvelle-arena");
+}
+
+TEST(DataFolderTest, ARuntimeWithoutAChosenFolderKeepsItsSettingsInMemory) {
+    TempDir user;
+    ScopedEnvironment home("HOME", user.Path().c_str());
+    ScopedEnvironment xdg("XDG_DATA_HOME", user.Path().c_str());
+    const std::filesystem::path saved = Application::PersistentDataPath();
+    Application::SetPersistentDataPath({});
+    Prefs::Reset();
+    {
+        LogCapture log;
+        Runtime runtime;
+        Prefs::SetString("Volume", "0.5");
+        runtime.NotifyQuit();
+        EXPECT_TRUE(log.Contains("Prefs not saved: no data folder is chosen", LogType::Warning));
+    }
+    EXPECT_EQ(Prefs::GetString("Volume"), "0.5");
+    EXPECT_TRUE(TempDir::List(user.Path()).empty());
+    Prefs::Reset();
+    Application::SetPersistentDataPath(saved);
 }

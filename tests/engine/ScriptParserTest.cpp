@@ -38,16 +38,27 @@ TEST(ScriptParserTest, ReadsStampsCommandsAndArguments) {
 
 TEST(ScriptParserTest, StampsNameTheFrameTheyRunBefore) {
     struct Case {
-        const char* stamp;
+        std::string stamp;
         int frame;
     };
     // At 60 frames a second, frame N starts at N/60 s of game time.
     const Case cases[] = {
-        {"0", 1},     {"1", 1},   {"7", 7},     {"0s", 1},    {"0.01s", 1}, {"0.02s", 2},
-        {"0.5s", 30}, {"1s", 60}, {"1.5s", 90}, {"2.s", 120}, {".25s", 15},
+        {"0", 1},
+        {"1", 1},
+        {"7", 7},
+        {"0s", 1},
+        {"0.01s", 1},
+        {"0.02s", 2},
+        {"0.5s", 30},
+        {"1s", 60},
+        {"1.5s", 90},
+        {"2.s", 120},
+        {".25s", 15},
+        {std::string(400, '0') + "7", 7},
+        {"0." + std::string(400, '0') + "1s", 1},
     };
     for (const Case& c : cases) {
-        ParsedScript script = ParseScript(std::string(c.stamp) + " quit");
+        ParsedScript script = ParseScript(c.stamp + " quit");
         ASSERT_TRUE(script.Ok()) << c.stamp << ": " << script.errors[0].ToString();
         EXPECT_EQ(script.commands[0].frame, c.frame) << c.stamp;
     }
@@ -56,7 +67,7 @@ TEST(ScriptParserTest, StampsNameTheFrameTheyRunBefore) {
 
 TEST(ScriptParserTest, ReportsBadLinesWithTheirNumbers) {
     struct Case {
-        const char* line;
+        std::string line;
         const char* message;
     };
     const Case cases[] = {
@@ -71,6 +82,10 @@ TEST(ScriptParserTest, ReportsBadLinesWithTheirNumbers) {
         {"12", "missing a command after '12'"},
         {"99999999999 quit", "frame 99999999999 is past the last frame a run can reach"},
         {"99999999999s quit", "time 99999999999s is past the last frame a run can reach"},
+        // Too long for any number type: refused, never read as frame 1.
+        {std::string(400, '9') + " quit", "is past the last frame a run can reach"},
+        {std::string(400, '9') + "s quit", "is past the last frame a run can reach"},
+        {"1" + std::string(400, '0') + ".5s quit", "is past the last frame a run can reach"},
     };
     for (const Case& c : cases) {
         ParsedScript script = ParseScript(std::string("1 quit\n\n") + c.line + "\n");

@@ -14,10 +14,13 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/TextMeasurer.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -327,6 +330,40 @@ void SdlBackend::PlayAudio(AudioMixer& mixer) {
     _impl->audio->Submit(mixer);
 }
 
+namespace {
+
+/// Encodes the surface as a PNG into `out`, through a stream that appends to it.
+bool EncodePng(SDL_Surface* surface, std::string& out) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        return false;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &out;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        // Only "where am I" is answered: the stream only ever appends.
+        const auto size = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        const bool here = (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? offset == 0 : offset == size;
+        return here ? size : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return IMG_SavePNG_RW(surface, stream, 1) == 0;
+}
+
+} // namespace
+
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& path) {
     Impl& d = *_impl;
     if (!d.drawn) {
@@ -360,15 +397,28 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& path) {
     // A screen has no transparency: blending leaves the alpha a little under full here and there,
     // so the picture is saved without it.
     SDL_Surface* opaque = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB24, 0);
-    bool saved = opaque != nullptr && IMG_SavePNG(opaque, path.string().c_str()) == 0;
+    std::string png;
+    bool encoded = opaque != nullptr && EncodePng(opaque, png);
     if (opaque != nullptr) {
         SDL_FreeSurface(opaque);
     }
     if (copy != nullptr) {
         SDL_FreeSurface(copy);
     }
-    if (!saved) {
+    if (!encoded) {
         Debug::LogError("Screenshot not saved to " + path.string() + ": " + IMG_GetError());
+        return false;
+    }
+    // Written through the file store, so a full disk or a failed write is seen (the image library's
+    // own file writer reports success with a cut file), and never over something that is not a file.
+    if (Files::Exists(path) && !Files::IsFile(path)) {
+        Debug::LogError("Screenshot not saved to " + path.string() + ": it is not a regular file");
+        return false;
+    }
+    try {
+        Files::WriteAtomic(path, png);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Screenshot not saved: ") + e.what());
         return false;
     }
     Debug::Log("Screenshot saved: " + path.string());

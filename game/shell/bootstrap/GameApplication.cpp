@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplates.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/DiContainer.h"
 #include "engine/runtime/Runtime.h"
@@ -105,6 +106,18 @@ void GameApplication::Start(Engine::Runtime& runtime) {
     Installers::GameUIInstaller::InstallBindings(container);
 
     runtime.Scenes().LoadSceneImmediately(GameBootstrap::BootstrapScene);
+}
+
+std::string GameApplication::Failure() const {
+    if (!Engine::Runtime::Exists()) {
+        return {};
+    }
+    for (Engine::GameObject* root : Engine::SceneManager::Get().PersistentScene().GetRootGameObjects()) {
+        if (auto* bootstrap = root->GetComponent<GameBootstrap>(); bootstrap != nullptr) {
+            return bootstrap->Failure();
+        }
+    }
+    return {};
 }
 
 void GameApplication::Report(std::ostream& out) const {

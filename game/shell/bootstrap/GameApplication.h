@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <string>
 
 namespace Engine {
 class Assets;
@@ -24,6 +25,9 @@ public:
     void Start(Engine::Runtime& runtime);
     /// One line on where the run ended: the gameplay scene and the level.
     void Report(std::ostream& out) const;
+    /// Why the start-up stopped on an error (it then asks the application to quit); empty while the
+    /// game runs as it should.
+    [[nodiscard]] std::string Failure() const;
 
     [[nodiscard]] const Engine::Assets& Assets() const { return *_assets; }
 

@@ -1,6 +1,7 @@
 #include "game/shell/bootstrap/GameBootstrap.h"
 
 #include "engine/async/Async.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -61,15 +62,30 @@ void GameBootstrap::OnDestroy() {
 }
 
 Engine::Task<void> GameBootstrap::Sequence() {
-    _gameUIManager->ShowUiPanel(UI::Panels::GameScenes::BootstrapUI, true,
-                                std::make_shared<UI::Panels::BootstrapUIData>(_progressLoading));
-    InitPreload();
-    InitData();
-    InitSettingProject();
-    co_await InitNimbra();
-    co_await InitProject();
-    Ads::GameAnalytics::AnalyticsLoadApplication();
-    _finished = true;
+    try {
+        _gameUIManager->ShowUiPanel(UI::Panels::GameScenes::BootstrapUI, true,
+                                    std::make_shared<UI::Panels::BootstrapUIData>(_progressLoading));
+        InitPreload();
+        InitData();
+        InitSettingProject();
+        co_await InitNimbra();
+        co_await InitProject();
+        Ads::GameAnalytics::AnalyticsLoadApplication();
+        _finished = true;
+    } catch (const Engine::OperationCanceled&) {
+        // The object went away (shutdown): nothing failed.
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    } catch (...) {
+        Fail("an unknown error");
+    }
+}
+
+void GameBootstrap::Fail(const std::string& what) {
+    // A start-up that stopped halfway would leave the loading screen up forever: the run ends.
+    _failure = what;
+    Engine::Debug::LogError("The start-up stopped: " + what);
+    Engine::Application::Quit();
 }
 
 void GameBootstrap::InitPreload() {

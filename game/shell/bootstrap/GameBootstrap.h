@@ -1,12 +1,13 @@
 #pragma once
 
-#include "framework/data/NotifiedProperty.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/data/NotifiedProperty.h"
 #include "game/shell/scenes/ScenesSwitcher.h"
 
 #include <memory>
+#include <string>
 
 namespace Core::Levels {
 class GameLevelsManager;
@@ -41,6 +42,9 @@ public:
     }
     /// True once the sequence has sent its last step.
     [[nodiscard]] bool IsFinished() const { return _finished; }
+    /// Why a step of the sequence threw, which ends the sequence and asks the application to quit;
+    /// empty while all goes well.
+    [[nodiscard]] const std::string& Failure() const { return _failure; }
 
 protected:
     void Awake() override;
@@ -56,6 +60,7 @@ private:
     Engine::Task<void> InitNimbra();
     Engine::Task<void> InitProject();
     void CheckVersions();
+    void Fail(const std::string& what);
 
     std::shared_ptr<UI::Panels::GameUIManager> _gameUIManager;
     Engine::Ref<Scenes::ScenesSwitcher> _scenesSwitcher;
@@ -66,6 +71,7 @@ private:
     std::shared_ptr<Settings::SettingsService> _settingsService;
     std::shared_ptr<Orvelle::Core::NotifiedProperty<float>> _progressLoading;
     bool _finished = false;
+    std::string _failure;
 };
 
 } // namespace Core::Bootstrap

@@ -17,10 +17,12 @@
 #include "game/shell/configs/SingleLevelConfig.h"
 #include "game/shell/configs/VisualSetting.h"
 #include "game/shell/heroes/CharacterConfig.h"
+#include "game/shell/heroes/CharactersSaveService.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
 
 #include <sstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace Core::Configs {
@@ -204,19 +206,36 @@ void ValidateShellAssets(const Engine::Assets& assets) {
             if (roster.OpenCharacterInfos().empty()) {
                 problems.Add("_openCharacterInfos", "must hold at least one hero");
             }
+            // Two heroes of one key would share a file, each overwriting the other's flags.
+            std::unordered_set<std::string> keys;
             for (size_t i = 0; i < roster.OpenCharacterInfos().size(); ++i) {
                 const auto& info = roster.OpenCharacterInfos()[i];
                 const std::string field = "_openCharacterInfos[" + std::to_string(i) + "]";
                 problems.Set(field + ".CharacterConfig", info.CharacterConfig);
                 problems.AtLeast(field + ".RequirementLevel", info.RequirementLevel, 0);
+                if (info.CharacterConfig) {
+                    const std::string key =
+                        info.CharacterConfig->CharacterContextInfo().Name + info.CharacterConfig.Name();
+                    if (!keys.insert(key).second) {
+                        problems.Add(field + ".CharacterConfig",
+                                     "the hero key \"" + key + "\" is already an earlier hero's");
+                    }
+                }
             }
         });
-    ForEachAsset<Heroes::CharacterConfig>(
-        assets, problems, "heroes", [&](const Heroes::CharacterConfig& hero) {
-            problems.AtLeast("_characterContextInfo.Price", hero.CharacterContextInfo().Price, 0);
-            problems.Within("_characterContextInfo.TypeRare",
-                            static_cast<int>(hero.CharacterContextInfo().TypeRare), 0, 4);
-        });
+    for (const std::string& name : assets.Names<Heroes::CharacterConfig>()) {
+        problems.Enter("heroes", name);
+        const Heroes::CharacterConfig& hero = assets.Get<Heroes::CharacterConfig>(name);
+        problems.AtLeast("_characterContextInfo.Price", hero.CharacterContextInfo().Price, 0);
+        problems.Within("_characterContextInfo.TypeRare",
+                        static_cast<int>(hero.CharacterContextInfo().TypeRare), 0, 4);
+        // The hero's record is saved under its name followed by the asset's name.
+        const std::string key = hero.CharacterContextInfo().Name + name;
+        if (auto problem = Heroes::CharactersSaveService::HeroKeyProblem(key)) {
+            problems.Add("_characterContextInfo.Name",
+                         "with the asset's name it must form a hero key that can name a file: " + *problem);
+        }
+    }
     ForEachAsset<UI::Panels::BootstrapUIConfig>(
         assets, problems, "loading-screens", [&](const UI::Panels::BootstrapUIConfig& look) {
             for (auto [field, colour] : {std::pair{"BackgroundColor", &look.BackgroundColor},

@@ -1,11 +1,30 @@
 #include "game/shell/heroes/CharactersSaveService.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Guarded.h"
 #include "framework/data/Data.h"
 
 namespace Core::Heroes {
 
 using Orvelle::Core::Ui::Data;
+
+std::optional<std::string> CharactersSaveService::HeroKeyProblem(std::string_view heroKey) {
+    if (heroKey.empty() || heroKey == "." || heroKey == "..") {
+        return "\"" + std::string(heroKey) + "\" cannot name a file";
+    }
+    if (heroKey.size() > MaxHeroKeyBytes) {
+        return "it is longer than " + std::to_string(MaxHeroKeyBytes) + " bytes";
+    }
+    for (char c : heroKey) {
+        if (c == '/' || c == '\\') {
+            return std::string("it holds a '") + c + "'";
+        }
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            return "it holds the control character " + std::to_string(static_cast<int>(c));
+        }
+    }
+    return std::nullopt;
+}
 
 CharactersSaveService::CharactersSaveService() {
     Engine::Guarded([] { Data::ExistDirectory(CharacterSaveFolder); }, "creating the heroes' save folder");
@@ -20,6 +39,10 @@ void CharactersSaveService::Save(const CharacterSaveInformationContainer& record
 }
 
 void CharactersSaveService::SaveUnder(const std::string& heroKey, CharacterSaveInformationContainer record) {
+    if (auto problem = HeroKeyProblem(heroKey)) {
+        Engine::Debug::LogError("The hero record \"" + heroKey + "\" is not saved: " + *problem);
+        return;
+    }
     std::string key = std::string(CharactersInfoKey) + heroKey;
     _soloThread.ScheduleSolo([key = std::move(key), record = std::move(record)](Engine::CancellationToken) {
         return Data::WriteToFileAsync(key, record, SaveFormat);
@@ -27,9 +50,17 @@ void CharactersSaveService::SaveUnder(const std::string& heroKey, CharacterSaveI
 }
 
 void CharactersSaveService::ForceSave(const CharacterSaveInformationContainer& record) {
-    Engine::Guarded(
+    if (auto problem = HeroKeyProblem(record.NameContainer)) {
+        Engine::Debug::LogError("The hero record \"" + record.NameContainer + "\" is not saved: " + *problem);
+        return;
+    }
+    const bool saved = Engine::Guarded(
         [&] { Data::SaveToFile(record, std::string(CharactersInfoKey) + record.NameContainer, SaveFormat); },
         [&] { return "writing the hero record \"" + record.NameContainer + "\""; });
+    if (!saved) {
+        Engine::Debug::LogErrorAlways("Progress not saved: the hero record \"" + record.NameContainer +
+                                      "\" could not be written");
+    }
 }
 
 std::vector<CharacterSaveInformationContainer>
@@ -39,7 +70,7 @@ CharactersSaveService::LoadAllData(const std::vector<CharacterInformationContain
     for (const CharacterInformationContainer& hero : roster) {
         CharacterSaveInformationContainer record = RecordOf(hero);
         const std::string key = std::string(CharactersInfoKey) + hero.NameContainer;
-        if (Data::ExistOnDisk(key)) {
+        if (!HeroKeyProblem(hero.NameContainer) && Data::ExistOnDisk(key)) {
             // An unreadable file is set aside by Data and gives an empty record: the hero then
             // starts from its roster flags.
             CharacterSaveInformationContainer loaded =

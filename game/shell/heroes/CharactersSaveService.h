@@ -4,7 +4,10 @@
 #include "game/shell/heroes/CharacterInformationContainer.h"
 #include "game/shell/heroes/SoloThread.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Core::Heroes {
@@ -19,10 +22,19 @@ public:
     /// How the heroes' files are written.
     static constexpr Engine::Json::Format SaveFormat = Engine::Json::Format::Indented;
 
+    /// The longest hero key: its file name, with the store's temporary and set-aside suffixes, must
+    /// stay within a file name's 255 bytes.
+    static constexpr size_t MaxHeroKeyBytes = 180;
+
+    /// Why `heroKey` cannot name a hero's file (empty, ".", "..", longer than MaxHeroKeyBytes, or
+    /// holding "/", "\\" or a control character such as NUL); nothing when it can.
+    [[nodiscard]] static std::optional<std::string> HeroKeyProblem(std::string_view heroKey);
+
     /// Makes sure the heroes' folder exists.
     CharactersSaveService();
 
-    /// Queues a background write of the record under its hero key; returns at once.
+    /// Queues a background write of the record under its hero key; returns at once. A key that
+    /// cannot name a file is logged as an error and nothing is written.
     void Save(const CharacterSaveInformationContainer& record);
     /// Writes the record's file now.
     void ForceSave(const CharacterSaveInformationContainer& record);

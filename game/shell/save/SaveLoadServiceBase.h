@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/storage/JsonValue.h"
 #include "framework/data/Data.h"
@@ -8,6 +9,7 @@
 #include "game/shell/save/ISaveWriter.h"
 #include "game/shell/save/SaveLoadSystemTrigger.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,12 +58,18 @@ public:
         }
     }
 
+    /// A save that fails is reported on the console even while the log is off: the player must
+    /// know that progress is not being kept.
     void Save() {
         T record = CreateEmptySavedData();
         for (ISaveWriter<T>* writer : _saveWriters) {
             writer->WriteSave(record);
         }
-        Orvelle::Core::Ui::Data::SaveToFile(record, SaveKey(), SaveFormat);
+        try {
+            Orvelle::Core::Ui::Data::SaveToFile(record, SaveKey(), SaveFormat);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogErrorAlways("Progress not saved (" + SaveKey() + "): " + e.what());
+        }
     }
 
     void Load() {

@@ -232,4 +232,17 @@ TEST_F(GameBootstrapTest, TheHeroRecordsAreWrittenWhenTheApplicationShutsDown) {
     EXPECT_EQ(files, 5);
 }
 
+TEST_F(GameBootstrapTest, AStepThatThrowsEndsTheStartUpAndAsksTheApplicationToQuit) {
+    // Without a data folder the data step cannot read the saves.
+    Engine::Application::SetPersistentDataPath({});
+    Start();
+    ASSERT_NE(Bootstrap(), nullptr);
+    ASSERT_TRUE(runtime->RunUntil([this] { return !Bootstrap()->Failure().empty(); }, 5));
+    EXPECT_NE(Bootstrap()->Failure().find("no data folder is chosen"), std::string::npos)
+        << Bootstrap()->Failure();
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+    EXPECT_FALSE(Bootstrap()->IsFinished());
+    EXPECT_TRUE(log.Contains("The start-up stopped: ", Engine::LogType::Error));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSynth.h"
+#include "engine/audio/SoundScore.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +25,16 @@ public:
     /// lasts until the last one ends, and the mix is kept in [-1, 1].
     [[nodiscard]] static std::shared_ptr<AudioClip>
     Compose(std::string name, const std::vector<SoundLayer>& layers, int frequency = DefaultSampleRate);
+    /// The same, cut to exactly `lengthSeconds`: what sounds past the end is mixed in again from
+    /// the start, so the clip loops without a seam.
+    [[nodiscard]] static std::shared_ptr<AudioClip> ComposeLoop(std::string name,
+                                                                const std::vector<SoundLayer>& layers,
+                                                                float lengthSeconds,
+                                                                int frequency = DefaultSampleRate);
+    /// A score's tracks mixed (looped as ComposeLoop when the score loops); throws
+    /// std::invalid_argument when its notes cannot be read.
+    [[nodiscard]] static std::shared_ptr<AudioClip> FromScore(std::string name, const SoundScore& score,
+                                                              int frequency = DefaultSampleRate);
 
     [[nodiscard]] const std::string& Name() const { return _name; }
     /// Seconds.

@@ -32,6 +32,13 @@ bool AudioMixer::Exists() {
     return g_current != nullptr;
 }
 
+void AudioMixer::Record(AudioLogEntry entry) {
+    if (_log.size() >= MaxLogEntries) {
+        _log.erase(_log.begin(), _log.begin() + static_cast<std::ptrdiff_t>(MaxLogEntries / 4));
+    }
+    _log.push_back(std::move(entry));
+}
+
 void AudioMixer::Register(AudioSource* source) {
     if (std::find(_sources.begin(), _sources.end(), source) == _sources.end()) {
         _sources.push_back(source);

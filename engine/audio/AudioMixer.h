@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioLogEntry.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +46,13 @@ public:
     [[nodiscard]] float MasterVolume() const { return _masterVolume; }
     void SetMasterVolume(float volume);
 
+    /// Every start and stop of its sources, oldest first: the last MaxLogEntries of them.
+    static constexpr size_t MaxLogEntries = 4096;
+    [[nodiscard]] const std::vector<AudioLogEntry>& Log() const { return _log; }
+    void ClearLog() { _log.clear(); }
+    /// Sources report their starts and stops here.
+    void Record(AudioLogEntry entry);
+
     [[nodiscard]] const std::vector<AudioSource*>& Sources() const { return _sources; }
     void Register(AudioSource* source);
     void Unregister(AudioSource* source);
@@ -52,6 +61,7 @@ private:
     std::vector<AudioSource*> _sources;
     std::vector<float> _output;
     std::vector<float> _block;
+    std::vector<AudioLogEntry> _log;
     AudioMixer* _previous = nullptr;
     double _elapsed = 0.0;
     int64_t _framesDone = 0;

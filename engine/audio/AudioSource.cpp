@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 
@@ -23,9 +24,13 @@ void AudioSource::Play() {
     }
     _main = AudioVoice{_clip, 0.0, 1.0f, _loop};
     _playing = true;
+    Record(AudioLogKind::Play, _clip->Name(), _volume);
 }
 
 void AudioSource::Stop() {
+    if (IsPlaying()) {
+        Record(AudioLogKind::Stop, {}, _volume);
+    }
     _playing = false;
     _main.position = 0.0;
     _oneShots.clear();
@@ -35,7 +40,15 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     if (!clip || !IsActiveAndEnabled()) {
         return;
     }
+    Record(AudioLogKind::PlayOneShot, clip->Name(), std::max(volumeScale, 0.0f));
     _oneShots.push_back(AudioVoice{std::move(clip), 0.0, std::max(volumeScale, 0.0f), false});
+}
+
+void AudioSource::Record(AudioLogKind kind, std::string clip, float volume) const {
+    if (AudioMixer::Exists()) {
+        AudioMixer::Current().Record(
+            {Time::FrameCount(), kind, InstanceId(), std::move(clip), volume, _pitch, _mute});
+    }
 }
 
 void AudioSource::SetVolume(float volume) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioLogEntry.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Component.h"
 
@@ -11,7 +12,8 @@ namespace Engine {
 
 /// Plays clips: one assigned clip (Play, Stop, loop) plus any number of one-shots mixed over it.
 /// Sound moves on with the frame's real time, device or not, so headless runs keep the same
-/// timing in silence. Disabling the source stops everything it plays.
+/// timing in silence. Disabling the source stops everything it plays. Starts and stops are
+/// written into the mixer's log.
 class AudioSource : public Component {
 public:
     AudioSource() = default;
@@ -62,6 +64,8 @@ private:
     /// Adds this source's sound to `out` (null: only moves on) and drops what has ended.
     void MixInto(float* out, int frames, int outputRate, float masterVolume);
     void Unregister();
+    /// Writes a start or stop into the mixer's log.
+    void Record(AudioLogKind kind, std::string clip, float volume) const;
 
     std::shared_ptr<AudioClip> _clip;
     AudioVoice _main;

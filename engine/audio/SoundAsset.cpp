@@ -2,7 +2,9 @@
 
 #include "engine/storage/JsonNumbers.h"
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Engine::Json {
 
@@ -37,6 +39,35 @@ struct SoundFields {
         v("volume", sound.volume);
     }
 };
+
+struct TrackFields {
+    ScoreTrack track;
+    EnvelopeFields envelope;
+
+    template <class V>
+    void Fields(V& v) {
+        v("waveform", track.waveform);
+        v("envelope", envelope);
+        v("volume", track.volume);
+        v("gate", track.gate);
+        v("notes", track.notes);
+    }
+};
+
+struct ScoreFields {
+    SoundScore score;
+    std::vector<TrackFields> tracks;
+
+    template <class V>
+    void Fields(V& v) {
+        v("tempo", score.tempo);
+        v("loop", score.loop);
+        v("tracks", tracks);
+    }
+};
+
+constexpr float MaxTempo = 400.0f;
+constexpr float MaxScoreSeconds = 120.0f;
 
 /// Fails at `member` (inside `group` when given) unless `ok`.
 void Check(Reader& reader, bool ok, const char* group, const char* member, const std::string& rule,
@@ -77,6 +108,64 @@ void Adapter<SoundDescription>::Read(const Value& json, SoundDescription& out, R
           e.release);
     out = s;
     out.envelope = e;
+}
+
+void Adapter<SoundAsset>::Read(const Value& json, SoundAsset& out, Reader& reader) {
+    if (!json.is_object() || !json.contains("tracks")) {
+        out.score.reset();
+        reader.Read(json, out.sound);
+        return;
+    }
+    ScoreFields f;
+    reader.Read(json, f);
+    Check(reader, f.score.tempo > 0.0f && f.score.tempo <= MaxTempo, nullptr, "tempo",
+          "above 0 and at most 400 beats a minute", f.score.tempo);
+    auto tracksScope = reader.Member("tracks");
+    for (size_t i = 0; i < f.tracks.size(); ++i) {
+        auto scope = reader.Element(i);
+        ScoreTrack track = f.tracks[i].track;
+        const Envelope& e = f.tracks[i].envelope.envelope;
+        track.envelope = e;
+        Check(reader, track.volume >= 0.0f && track.volume <= 1.0f, nullptr, "volume", "from 0 to 1",
+              track.volume);
+        Check(reader, track.gate > 0.0f && track.gate <= 1.0f, nullptr, "gate", "above 0 and at most 1",
+              track.gate);
+        Check(reader, e.attack >= 0.0f && e.attack <= MaxSeconds, "envelope", "attack", "from 0 to 10 s",
+              e.attack);
+        Check(reader, e.decay >= 0.0f && e.decay <= MaxSeconds, "envelope", "decay", "from 0 to 10 s",
+              e.decay);
+        Check(reader, e.sustain >= 0.0f && e.sustain <= 1.0f, "envelope", "sustain", "from 0 to 1",
+              e.sustain);
+        Check(reader, e.release >= 0.0f && e.release <= MaxSeconds, "envelope", "release", "from 0 to 10 s",
+              e.release);
+        try {
+            (void)ScoreTrackBeats(track);
+        } catch (const std::invalid_argument& error) {
+            auto notes = reader.Member("notes");
+            reader.Fail(error.what());
+        }
+        f.score.tracks.push_back(std::move(track));
+    }
+    const float seconds = ScoreLength(f.score);
+    if (!(seconds > 0.0f) || seconds > MaxScoreSeconds) {
+        reader.Fail("a score must last above 0 and at most 120 s, found " + ShortestText(seconds) + " s");
+    }
+    out.score = std::move(f.score);
+}
+
+Value Adapter<SoundAsset>::Write(const SoundAsset& asset, Writer& writer) {
+    if (!asset.score) {
+        return writer.Write(asset.sound);
+    }
+    ScoreFields f;
+    f.score = *asset.score;
+    for (const ScoreTrack& track : asset.score->tracks) {
+        TrackFields t;
+        t.track = track;
+        t.envelope.envelope = track.envelope;
+        f.tracks.push_back(std::move(t));
+    }
+    return writer.Write(f);
 }
 
 Value Adapter<SoundDescription>::Write(const SoundDescription& sound, Writer& writer) {

@@ -21,6 +21,7 @@
 #include "game/shell/installers/EquipmentStageSceneInstaller.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/pause/IPauseService.h"
+#include "game/shell/sound/SoundManager.h"
 #include "game/shell/tools/IRoutineRunner.h"
 #include "game/shell/tools/Timer.h"
 #include "game/shell/tutorial/TutorialService.h"
@@ -72,6 +73,14 @@ void EquipmentStageSceneBootstrapper::Init() {
     }
     StartInitialisationUI();
     InitRateUs();
+    InitBackgroundMusic();
+}
+
+void EquipmentStageSceneBootstrapper::InitBackgroundMusic() {
+    if (Sound::SoundManager* sound = Tools::Singleton<Sound::SoundManager>::Instance()) {
+        sound->PlayBackgroundMusic(
+            _gameLevelsManager->CurrentLevel().GameLevelContextConfig().TypeEnvironment);
+    }
 }
 
 void EquipmentStageSceneBootstrapper::CreateTimer() {

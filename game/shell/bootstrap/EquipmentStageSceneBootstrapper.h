@@ -79,6 +79,8 @@ private:
     void InitPlayer();
     void StartInitialisationUI();
     void InitRateUs();
+    /// Starts the music of the current level's environment.
+    void InitBackgroundMusic();
 
     Engine::Ref<CameraRig::PlayerCamera> _playerCamera;
     Engine::Ref<Entities::Player::EquippingPlayer> _player;

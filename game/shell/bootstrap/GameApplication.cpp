@@ -1,6 +1,7 @@
 #include "game/shell/bootstrap/GameApplication.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplates.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,8 @@
 #include "game/shell/installers/ProjectInstaller.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/scenes/SceneLoader.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/SoundManagerSettings.h"
 #include "game/ui/panels/BootstrapPanel.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
 #include "game/ui/panels/FightUIPanels.h"
@@ -51,8 +54,12 @@ std::shared_ptr<Engine::ObjectTemplates> GameApplication::MakeTemplates() {
 
 void GameApplication::RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<const Engine::Assets> assets) {
     Engine::SceneManager& scenes = runtime.Scenes();
-    scenes.Register(GameBootstrap::BootstrapScene, [](Engine::Scene&) {
+    scenes.Register(GameBootstrap::BootstrapScene, [assets](Engine::Scene&) {
         Engine::GameObject::Create("GameBootstrap")->AddComponent<GameBootstrap>();
+        auto* sound = Engine::GameObject::Create("SoundManager")->AddComponent<Sound::SoundManager>();
+        if (const auto* settings = assets->Find<Sound::SoundManagerSettings>("SoundManager")) {
+            sound->SetSettings(*settings);
+        }
     });
     scenes.Register(UI::Panels::GameScenes::EquipmentStageScene,
                     &EquipmentStageSceneBootstrapper::BuildScene);
@@ -86,6 +93,11 @@ void GameApplication::Start(Engine::Runtime& runtime) {
     }
     if (!container.HasBinding<Engine::ObjectTemplates>()) {
         container.Bind<Engine::ObjectTemplates>().FromInstance(MakeTemplates());
+    }
+    if (!container.HasBinding<Engine::SoundLibrary>()) {
+        auto sounds = std::make_shared<Engine::SoundLibrary>();
+        sounds->Load(*_assets);
+        container.Bind<Engine::SoundLibrary>().FromInstance(sounds);
     }
     // The run has just chosen its data folder: stores read from there, not from an earlier run's.
     Orvelle::Core::Ui::Data::ResetFileDataPath();

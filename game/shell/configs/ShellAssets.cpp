@@ -18,6 +18,11 @@
 #include "game/shell/configs/VisualSetting.h"
 #include "game/shell/heroes/CharacterConfig.h"
 #include "game/shell/heroes/CharactersSaveService.h"
+#include "game/shell/sound/MultiSoundConfig.h"
+#include "game/shell/sound/SoundAssets.h"
+#include "game/shell/sound/SoundConfig.h"
+#include "game/shell/sound/SoundConfigCollection.h"
+#include "game/shell/sound/SoundManagerSettings.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
 
 #include <sstream>
@@ -50,6 +55,7 @@ void RegisterShellAssets(Engine::Assets& assets) {
     assets.RegisterKind<Orvelle::Core::NetworkSettings>("network");
     assets.RegisterKind<UI::Panels::BootstrapUIConfig>("loading-screens");
     assets.RegisterKind<ProjectConfig>("project");
+    Sound::RegisterSoundAssets(assets);
 }
 
 namespace {
@@ -249,6 +255,21 @@ void ValidateShellAssets(const Engine::Assets& assets) {
             }
             problems.AtLeast("MinSize", look.MinSize, 0.0f);
             problems.AtLeast("BarWidth", look.BarWidth, look.MinSize);
+        });
+    ForEachAsset<Sound::SoundConfig>(assets, problems, "sound-configs", [&](const Sound::SoundConfig& sound) {
+        problems.Set("_audioClip", sound.AudioClip());
+        problems.Within("_volume", sound.Volume(), 0.0f, 1.0f);
+        if (const auto* multi = dynamic_cast<const Sound::MultiSoundConfig*>(&sound)) {
+            // A repeating sound without a pause would play every frame.
+            if (!(multi->DelayCall() >= 0.05f)) {
+                problems.Add("_delayCall", "must be at least 0.05 s");
+            }
+        }
+    });
+    ForEachAsset<Sound::SoundManagerSettings>(
+        assets, problems, "sound-managers", [&](const Sound::SoundManagerSettings& settings) {
+            problems.Set("_soundCollection", settings.SoundCollection);
+            problems.Within("_effectSources", settings.EffectSources, 1, 64);
         });
     ForEachAsset<ProjectConfig>(assets, problems, "project", [&](const ProjectConfig& project) {
         problems.Set("_switcherLevelData", project.SwitcherLevelData);

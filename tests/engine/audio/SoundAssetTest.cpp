@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,69 @@ TEST_F(SoundAssetTest, ABadDescriptionIsRefusedNamingItsMember) {
         std::string problems = Load(library);
         EXPECT_NE(problems.find("Bad.json: " + c.problem), std::string::npos)
             << c.json << " gave: " << problems;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SoundAssetTest, AScoreBecomesOneClipAsLongAsItsLongestTrack) {
+    // 120 beats a minute: a beat is half a second; the second track lasts 3 beats.
+    Sound("Tune", R"({"tempo": 120, "tracks": [
+                        {"waveform": "Square", "notes": "C4 | E4+G4:0.5 -:0.5"},
+                        {"notes": "A3:2 Bb2"}]})");
+    Sound("Jingle", R"({"tempo": 120, "loop": false, "tracks": [{"gate": 1, "notes": "C5 C5",
+                        "envelope": {"release": 0.4}}]})");
+    SoundLibrary library;
+    ASSERT_EQ(Load(library), "");
+    EXPECT_FLOAT_EQ(library.Clip("Tune")->Length(), 1.5f) << "a loop is cut to its beats";
+    EXPECT_FLOAT_EQ(library.Clip("Jingle")->Length(), 1.0f);
+    EXPECT_EQ(library.Clip("Tune"), library.Clip("Tune")) << "made once";
+}
+
+TEST(SoundScoreTest, NoteNamesAreTwelveToneEqualPitchesFromA4) {
+    struct Case {
+        const char* name;
+        std::optional<float> hz;
+    };
+    const std::vector<Case> cases = {
+        {"A4", 440.0f},        {"A5", 880.0f},       {"A3", 220.0f},       {"C4", 261.6256f},
+        {"C#4", 277.1826f},    {"Db4", 277.1826f},   {"Bb1", 58.27047f},   {"H4", std::nullopt},
+        {"C", std::nullopt},   {"C9", std::nullopt}, {"c4", std::nullopt}, {"C#", std::nullopt},
+        {"C44", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<float> hz = NoteFrequency(c.name);
+        ASSERT_EQ(hz.has_value(), c.hz.has_value());
+        if (hz) {
+            EXPECT_NEAR(*hz, *c.hz, 0.01f);
+        }
+    }
+}
+
+TEST_F(SoundAssetTest, ABadScoreIsRefusedNamingItsMember) {
+    struct Case {
+        std::string json;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {R"({"tempo": 0, "tracks": [{"notes": "C4"}]})", "tempo: must be above 0 and at most 400"},
+        {R"({"tracks": [{"notes": "C4 X4"}]})", "tracks[0].notes: \"X4\": not a note"},
+        {R"({"tracks": [{"notes": "C4:0"}]})", "tracks[0].notes: \"C4:0\": a length in beats"},
+        {R"({"tracks": [{"notes": "C4:two"}]})", "tracks[0].notes: \"C4:two\": a length in beats"},
+        {R"({"tracks": [{"notes": "C4"}, {"gate": 0, "notes": "C4"}]})", "tracks[1].gate: must be above 0"},
+        {R"({"tracks": [{"volume": 2, "notes": "C4"}]})", "tracks[0].volume: must be from 0 to 1"},
+        {R"({"tracks": [{"notes": ""}]})", "a score must last above 0 and at most 120 s"},
+        {R"({"tempo": 60, "tracks": [{"notes": "C4:64 C4:64"}]})",
+         "a score must last above 0 and at most 120 s"},
+    };
+    for (const Case& c : cases) {
+        Sound("Bad", c.json);
+        SoundLibrary library;
+        std::string problems = Load(library);
+        EXPECT_NE(problems.find(c.problem), std::string::npos) << c.json << " gave: " << problems;
     }
 }
 

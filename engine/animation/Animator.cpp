@@ -75,18 +75,6 @@ Quaternion EulerRotation(Vector3 angles) {
     return Quaternion::Euler(angles);
 }
 
-const char* TypeWord(AnimatorParameterType type) {
-    switch (type) {
-    case AnimatorParameterType::Float:
-        return "a float";
-    case AnimatorParameterType::Bool:
-        return "a bool";
-    case AnimatorParameterType::Trigger:
-        return "a trigger";
-    }
-    return "a parameter";
-}
-
 } // namespace
 
 Animator::Animator() = default;
@@ -193,7 +181,8 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type, const
         actual == type || (type == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger &&
                            std::string_view(use) == "read");
     if (!fits) {
-        Report("\"" + std::string(name) + "\" is " + TypeWord(actual) + ", not " + TypeWord(type));
+        Report("\"" + std::string(name) + "\" is " + DescribeParameterType(actual) + ", not " +
+               DescribeParameterType(type));
         return -1;
     }
     return index;

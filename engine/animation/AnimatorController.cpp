@@ -13,18 +13,6 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-const char* TypeName(AnimatorParameterType type) {
-    switch (type) {
-    case AnimatorParameterType::Float:
-        return "a float";
-    case AnimatorParameterType::Bool:
-        return "a bool";
-    case AnimatorParameterType::Trigger:
-        return "a trigger";
-    }
-    return "a parameter";
-}
-
 bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     switch (type) {
     case AnimatorParameterType::Float:
@@ -100,8 +88,8 @@ public:
             }
             const AnimatorParameterType type = parameters[index].type;
             if (!ModeFits(condition.mode, type)) {
-                Problem(here + ".mode",
-                        Quoted(condition.parameter) + " is " + TypeName(type) + "; use " + ModesFor(type));
+                Problem(here + ".mode", Quoted(condition.parameter) + " is " + DescribeParameterType(type) +
+                                            "; use " + ModesFor(type));
             }
             transition.conditions.push_back({index, condition.mode, condition.threshold});
         }
@@ -115,6 +103,18 @@ private:
 };
 
 } // namespace
+
+const char* DescribeParameterType(AnimatorParameterType type) {
+    switch (type) {
+    case AnimatorParameterType::Float:
+        return "a float";
+    case AnimatorParameterType::Bool:
+        return "a bool";
+    case AnimatorParameterType::Trigger:
+        return "a trigger";
+    }
+    return "a parameter";
+}
 
 std::shared_ptr<const AnimatorController>
 AnimatorController::Create(std::string name, const AnimatorControllerData& data, const ClipLookup& clips) {

@@ -17,6 +17,9 @@ enum class AnimatorParameterType {
     Trigger ///< a flag that stays set until a transition that tests it is taken
 };
 
+/// The parameter kind in words for error messages: "a float", "a bool" or "a trigger".
+[[nodiscard]] const char* DescribeParameterType(AnimatorParameterType type);
+
 /// How a transition condition tests its parameter.
 enum class AnimatorConditionMode {
     If,      ///< a bool or trigger is set

@@ -10,6 +10,7 @@
 #include "game/gameplay/entities/enemies/Boss.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
 #include "game/gameplay/entities/player/FightingPlayers.h"
+#include "game/gameplay/money/ResourcesBackpack.h"
 #include "game/gameplay/platforms/DefaultEquippingPlatform.h"
 #include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
 #include "game/shell/levels/GameLevelsManager.h"
@@ -98,6 +99,16 @@ TEST_P(ShellFlowTest, StartUpStageFightHomeAndASecondStart) {
     ASSERT_TRUE(runtime->RunUntil([&] { return stage->IsStarted(); }, 10));
     Engine::Input::Enqueue(Engine::JoystickAxis{{0, 0}});
     EXPECT_EQ(CountEvents("level_started"), 1);
+    // Coins lie on every money point, and the hero's backpack collects from the start.
+    ASSERT_NE(platform->MoneySpawnPoints(), nullptr);
+    EXPECT_FALSE(platform->MoneySpawnPoints()->SpawnPoints().empty());
+    for (const Core::Environment::MoneySpawnPoint* point : platform->MoneySpawnPoints()->SpawnPoints()) {
+        EXPECT_TRUE(point->IsSpawnedMoney());
+    }
+    auto* backpack = hero->GetComponentInChildren<Core::Environment::ResourcesBackpack>();
+    ASSERT_NE(backpack, nullptr);
+    EXPECT_FALSE(backpack->IsLockCollecting());
+    EXPECT_EQ(backpack->MoneyCount(), 0);
     EXPECT_TRUE(hero->IsInitialised());
     EXPECT_TRUE(platform->IsStarted());
     const std::shared_ptr<Core::Entities::ManualStats> heroStats = hero->Stats();

@@ -11,10 +11,39 @@ void DefaultEquippingPlatform::Awake() {
         GetGameObject()->GetComponentInChildren<Environment::AIPlayersSpawnArea>(true));
     _bossBehindDoorSpawnArea = Engine::Ref<Environment::BossBehindDoorSpawnArea>(
         GetGameObject()->GetComponentInChildren<Environment::BossBehindDoorSpawnArea>(true));
+    _moneySpawnPoints = GetGameObject()->GetComponentInChildren<MoneySpawnPointsAggregator>(true);
+    for (VelocityBoostEffector* strip :
+         GetGameObject()->GetComponentsInChildren<VelocityBoostEffector>(true)) {
+        _speedStrips.emplace_back(strip);
+    }
 }
 
-void DefaultEquippingPlatform::Init(CollectableMoneyPool&, Levels::GameLevelsManager& gameLevelsManager) {
+void DefaultEquippingPlatform::Init(CollectableMoneyPool& moneyPool,
+                                    Levels::GameLevelsManager& gameLevelsManager) {
     _gameLevelsManager = &gameLevelsManager;
+    if (MoneySpawnPointsAggregator* points = _moneySpawnPoints.Get()) {
+        points->Init(&moneyPool);
+    }
+}
+
+void DefaultEquippingPlatform::SetPause(bool pause) {
+    _paused = pause;
+    if (MoneySpawnPointsAggregator* points = _moneySpawnPoints.Get()) {
+        points->SetPause(pause);
+    }
+    for (VelocityBoostEffector* strip : SpeedStrips()) {
+        strip->SetPause(pause);
+    }
+}
+
+std::vector<VelocityBoostEffector*> DefaultEquippingPlatform::SpeedStrips() const {
+    std::vector<VelocityBoostEffector*> strips;
+    for (const Engine::Ref<VelocityBoostEffector>& strip : _speedStrips) {
+        if (VelocityBoostEffector* live = strip.Get()) {
+            strips.push_back(live);
+        }
+    }
+    return strips;
 }
 
 } // namespace Core::Environment

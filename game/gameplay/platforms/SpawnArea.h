@@ -8,7 +8,8 @@ namespace Core::Environment {
 /// A box on the platform where something is placed: `SpawnPointSize` across, centred on the object.
 class SpawnArea : public Engine::Component {
 public:
-    /// A random point of the box in world space (each axis uniformly, both ends included).
+    /// A random point of the box's ground in world space: x and z uniformly across the box, y the
+    /// area's own height.
     [[nodiscard]] Engine::Vector3 GetRandomAreaPoint() const;
 
     void SetSpawnPointSize(Engine::Vector3 size) { _spawnPointSize = size; }

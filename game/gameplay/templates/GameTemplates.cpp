@@ -1,10 +1,15 @@
 #include "game/gameplay/templates/GameTemplates.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/di/DiContainer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -16,8 +21,17 @@
 #include "game/gameplay/equipment/ItemModel.h"
 #include "game/gameplay/equipment/ItemsBackpack.h"
 #include "game/gameplay/equipment/ItemsBackpackView.h"
+#include "game/gameplay/money/CollectableResource.h"
+#include "game/gameplay/money/CollectableResourcesTrigger.h"
+#include "game/gameplay/money/MoneySpawnPoint.h"
+#include "game/gameplay/money/MoneySpawnPointsAggregator.h"
+#include "game/gameplay/money/ResourcesBackpack.h"
 #include "game/gameplay/platforms/DefaultEquippingPlatform.h"
 #include "game/gameplay/platforms/SpawnArea.h"
+#include "game/gameplay/platforms/VelocityBoostEffector.h"
+#include "game/gameplay/platforms/VelocityBoostEffectorView.h"
+#include "game/shell/configs/MoneySpawnPointConfig.h"
+#include "game/shell/configs/MovementBoosterConfig.h"
 
 #include <memory>
 #include <string>
@@ -67,6 +81,65 @@ TArea* Area(GameObject& root, const char* name, Vector3 position, Vector3 size) 
     return component;
 }
 
+// The environment a template belongs to: its name's first word.
+std::string EnvironmentOf(const std::string& name) {
+    for (const char* environment : {"Desert", "SciFi"}) {
+        if (name.rfind(environment, 0) == 0) {
+            return environment;
+        }
+    }
+    return "Viking";
+}
+
+// The environment's asset of kind T, else T's defaults (tests build templates without assets).
+template <class T>
+T EnvironmentConfig(const std::string& name, T fallback) {
+    const auto* assets = Engine::DiContainer::Application().TryResolve<Engine::Assets>();
+    const T* config = assets != nullptr ? assets->Find<T>(EnvironmentOf(name)) : nullptr;
+    return config != nullptr ? *config : fallback;
+}
+
+// The coins lie in a lane down the middle, in rows between the hero's start and the door.
+void MoneySpawnPoints(GameObject& root) {
+    const auto config = EnvironmentConfig(root.Name(), Configs::Environment::MoneySpawnPointConfig{2.5f});
+    GameObject* holder = GameObject::Create("MoneySpawnPoints", root.GetTransform());
+    std::vector<Environment::MoneySpawnPoint*> points;
+    for (float z : {-5.0f, -2.0f, 1.0f, 4.0f}) {
+        for (float x : {-3.0f, 0.0f, 3.0f}) {
+            GameObject* object = GameObject::Create("MoneySpawnPoint", holder->GetTransform());
+            object->GetTransform()->SetLocalPosition({x, 0, z});
+            auto* point = object->AddComponent<Environment::MoneySpawnPoint>();
+            point->SetConfig(config);
+            points.push_back(point);
+        }
+    }
+    holder->AddComponent<Environment::MoneySpawnPointsAggregator>()->SetSpawnPoints(points);
+}
+
+// A strip that pushes along its forward direction, with arrows that scroll.
+void SpeedStrip(GameObject& root, Vector3 position, float yawDegrees,
+                const Configs::Environment::MovementBoosterConfig& config) {
+    GameObject* strip = GameObject::Create("SpeedStrip", root.GetTransform());
+    strip->GetTransform()->SetLocalPosition(position);
+    strip->GetTransform()->SetLocalEulerAngles({0, yawDegrees, 0});
+    GameObject* look = Part(*strip, PrimitiveType::Cube, "StripLook", {0, 0.02f, 0}, {1.6f, 0.04f, 4.0f},
+                            Color(0.30f, 0.90f, 1.00f));
+    for (float z : {-1.2f, 0.0f, 1.2f}) {
+        GameObject* arrow = Part(*strip, PrimitiveType::Cube, "Arrow", {0, 0.05f, z}, {0.8f, 0.03f, 0.25f},
+                                 Color(1.0f, 1.0f, 1.0f));
+        arrow->GetTransform()->SetLocalEulerAngles({0, 45, 0});
+    }
+    auto* box = strip->AddComponent<Engine::BoxCollider>();
+    box->SetTrigger(true);
+    box->SetSize({1.6f, 1.0f, 4.0f});
+    box->SetCenter({0, 0.5f, 0});
+    auto* view = strip->AddComponent<Environment::VelocityBoostEffectorView>();
+    view->SetMeshRenderer(look->GetComponent<Engine::MeshRenderer>());
+    auto* effector = strip->AddComponent<Environment::VelocityBoostEffector>();
+    effector->SetView(view);
+    effector->SetConfig(config);
+}
+
 void EquippingPlatform(GameObject& root) {
     const Palette palette = PaletteOf(root.Name());
     Part(root, PrimitiveType::Cube, "Ground", {0, -0.25f, 0}, {16, 0.5f, 24}, palette.ground);
@@ -75,6 +148,10 @@ void EquippingPlatform(GameObject& root) {
     Area<Environment::PlayerSpawnArea>(root, "PlayerSpawnArea", {0, 0, -8}, {3, 0, 2});
     Area<Environment::AIPlayersSpawnArea>(root, "AIPlayersSpawnArea", {0, 0, 4}, {8, 0, 3});
     Area<Environment::BossBehindDoorSpawnArea>(root, "BossBehindDoorSpawnArea", {0, 0, 14}, {0, 0, 0});
+    MoneySpawnPoints(root);
+    const auto boost = EnvironmentConfig(root.Name(), Configs::Environment::MovementBoosterConfig{2.0f});
+    SpeedStrip(root, {-6, 0, -6}, 0, boost);
+    SpeedStrip(root, {6, 0, 6}, 180, boost);
     root.AddComponent<Environment::DefaultEquippingPlatform>();
 }
 
@@ -155,7 +232,8 @@ void Hero(GameObject& root) {
     root.AddComponent<TFighter>();
 }
 
-// The stage's hero also moves and buys: its body, the stick-driven movement and the backpack.
+// The stage's hero moves, buys and carries the money: its body, the stick-driven movement, the
+// items backpack, a pick-up sphere around it and the coin stack on its back.
 void EquippingHero(GameObject& root) {
     Fighter(root, HeroHeight, HeroColor, SkinColor);
     auto* view = root.AddComponent<Equipment::ItemsBackpackView>();
@@ -164,6 +242,21 @@ void EquippingHero(GameObject& root) {
     auto* body = root.AddComponent<Engine::Rigidbody>();
     root.AddComponent<Entities::Player::PlayerMovement>()->SetRigidbody(body);
     root.AddComponent<Entities::Player::EquippingPlayer>();
+    root.SetTag("Player");
+    GameObject* sphereObject = GameObject::Create("PickUpSphere", root.GetTransform());
+    auto* sphere = sphereObject->AddComponent<Engine::SphereCollider>();
+    sphere->SetTrigger(true);
+    sphere->SetRadius(1.2f);
+    sphere->SetCenter({0, 0.5f, 0});
+    sphere->SetTriggerMask(Engine::LayerMask::Of(Environment::CollectableResource::CollectableMoneyLayer()));
+    auto* trigger = sphereObject->AddComponent<Environment::CollectableResourcesTrigger>();
+    Engine::Transform* back = root.GetTransform()->Find("Back");
+    back->SetLocalPosition({0, 0.9f, -0.45f});
+    GameObject* stack = GameObject::Create("MoneyStack", back);
+    auto* backpack = stack->AddComponent<Environment::ResourcesBackpack>();
+    backpack->SetResourcesTrigger(trigger);
+    // Magnet coins rise late: a slow start, then the whole way up.
+    backpack->SetMagnetCurve(Engine::AnimationCurve{{0, 0}, {0.3f, 0.2f}, {1, 1}});
 }
 
 void FightingRival(GameObject& root) {

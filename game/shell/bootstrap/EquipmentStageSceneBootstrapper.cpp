@@ -12,6 +12,8 @@
 #include "game/gameplay/entities/player/PlayerMetaService.h"
 #include "game/gameplay/input/PlayerJoystickInput.h"
 #include "game/gameplay/money/CollectableMoneyPool.h"
+#include "game/gameplay/money/ResourcesBackpack.h"
+#include "game/gameplay/platforms/EquippingPlatformWithBossDoor.h"
 #include "game/gameplay/platforms/SpawnArea.h"
 #include "game/gameplay/stage/EquipmentStageObserver.h"
 #include "game/shell/Wallet.h"
@@ -64,9 +66,21 @@ void EquipmentStageSceneBootstrapper::Init() {
         pool->ReInit(_gameLevelsManager->CurrentLevel().MoneyTemplate());
     }
     InitGameLevel();
+    Engine::Event<>* bossDoorEntered = nullptr;
+    if (auto* withDoor = dynamic_cast<Environment::EquippingPlatformWithBossDoor*>(
+            _gameLevelsManager->CurrentLevel().EquippingPlatform());
+        withDoor != nullptr && withDoor->BossDoor() != nullptr) {
+        bossDoorEntered = &withDoor->BossDoor()->OnPlayerEnter;
+    }
+    Stage::EquipmentStageObserver::Backpack backpack;
+    backpack.MoneyCount = [this] {
+        Environment::ResourcesBackpack* carried = PlayerBackpack();
+        return carried != nullptr ? carried->MoneyCount() : 0;
+    };
+    backpack.CounterEnabled = [] { return true; };
     _equipmentStageObserver = std::make_unique<Stage::EquipmentStageObserver>(
-        *_timer, *_additionalTimer, nullptr, [this] { SwitchToFight(); }, *_gameUIManager, *_pauseService,
-        Stage::EquipmentStageObserver::Backpack{});
+        *_timer, *_additionalTimer, bossDoorEntered, [this] { SwitchToFight(); }, *_gameUIManager,
+        *_pauseService, std::move(backpack));
     InitPlayer();
     if (auto* camera = _playerCamera.Get(); camera != nullptr && _player) {
         camera->Init(*_player.Get());
@@ -147,6 +161,11 @@ void EquipmentStageSceneBootstrapper::StartEquippingStage() {
     _timer->Launch();
     if (Entities::Player::EquippingPlayer* player = _player.Get()) {
         player->Init(_playerMetaService->Stats());
+        // The hero's own initialisation may have started its backpack already.
+        if (Environment::ResourcesBackpack* carried = PlayerBackpack();
+            carried != nullptr && carried->IsLockCollecting()) {
+            carried->Init(player, _playerMetaService->Stats().MoneyEarning);
+        }
         _playerShareDataProvider->SetSharedDataFrom(player->GetSharedData());
         _gameUIManager->ForceInitPanel(
             UI::Panels::GameScenes::GameEquipment,
@@ -155,6 +174,11 @@ void EquipmentStageSceneBootstrapper::StartEquippingStage() {
                                                                  FightContextOf(level), false));
     }
     _gameLevelsManager->EquippingStageStart();
+}
+
+Environment::ResourcesBackpack* EquipmentStageSceneBootstrapper::PlayerBackpack() const {
+    Entities::Player::EquippingPlayer* player = _player.Get();
+    return player != nullptr ? player->GetComponentInChildren<Environment::ResourcesBackpack>() : nullptr;
 }
 
 void EquipmentStageSceneBootstrapper::SwitchToFight() {

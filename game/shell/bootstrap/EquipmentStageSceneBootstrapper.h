@@ -25,7 +25,8 @@ class EquippingPlayer;
 }
 namespace Core::Environment {
 class CollectableMoneyPool;
-}
+class ResourcesBackpack;
+} // namespace Core::Environment
 namespace Core::Input {
 class IPlayerMovementInput;
 }
@@ -81,6 +82,8 @@ private:
     void InitRateUs();
     /// Starts the music of the current level's environment.
     void InitBackgroundMusic();
+    /// The money backpack the hero carries, or null.
+    [[nodiscard]] Environment::ResourcesBackpack* PlayerBackpack() const;
 
     Engine::Ref<CameraRig::PlayerCamera> _playerCamera;
     Engine::Ref<Entities::Player::EquippingPlayer> _player;

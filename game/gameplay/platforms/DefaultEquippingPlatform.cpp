@@ -1,6 +1,7 @@
 #include "game/gameplay/platforms/DefaultEquippingPlatform.h"
 
 #include "engine/core/GameObject.h"
+#include "game/shell/levels/GameLevelsManager.h"
 
 namespace Core::Environment {
 
@@ -12,6 +13,7 @@ void DefaultEquippingPlatform::Awake() {
     _bossBehindDoorSpawnArea = Engine::Ref<Environment::BossBehindDoorSpawnArea>(
         GetGameObject()->GetComponentInChildren<Environment::BossBehindDoorSpawnArea>(true));
     _moneySpawnPoints = GetGameObject()->GetComponentInChildren<MoneySpawnPointsAggregator>(true);
+    _pedestalsAggregator = GetGameObject()->GetComponentInChildren<EquipmentItemPedestalsAggregator>(true);
     for (VelocityBoostEffector* strip :
          GetGameObject()->GetComponentsInChildren<VelocityBoostEffector>(true)) {
         _speedStrips.emplace_back(strip);
@@ -24,10 +26,45 @@ void DefaultEquippingPlatform::Init(CollectableMoneyPool& moneyPool,
     if (MoneySpawnPointsAggregator* points = _moneySpawnPoints.Get()) {
         points->Init(&moneyPool);
     }
+    const int levelNumber = gameLevelsManager.CurrentLevelIndex() + 1;
+    OnDestroy();
+    for (EquipmentItemPedestal* pedestal : EquipmentItemPedestals()) {
+        pedestal->Init(levelNumber);
+        // The handler drops itself when it fires.
+        auto subscription = std::make_shared<Engine::Subscription>();
+        *subscription = pedestal->BuyCompleted.Subscribe(
+            [subscription](EquipmentItemPedestal*, TextEquipmentItemView* textView) {
+                subscription->Reset();
+                if (textView != nullptr) {
+                    TextBuyCompleted().Raise(textView->TextParameters(), textView->TextSpawnPointBuyItem());
+                }
+            });
+        _buyCompleted.push_back(std::move(subscription));
+    }
+}
+
+void DefaultEquippingPlatform::OnDestroy() {
+    for (const auto& subscription : _buyCompleted) {
+        subscription->Reset();
+    }
+    _buyCompleted.clear();
+}
+
+Engine::Event<const std::string&, Engine::Transform*>& DefaultEquippingPlatform::TextBuyCompleted() {
+    static Engine::Event<const std::string&, Engine::Transform*> event;
+    return event;
+}
+
+std::vector<EquipmentItemPedestal*> DefaultEquippingPlatform::EquipmentItemPedestals() const {
+    const EquipmentItemPedestalsAggregator* aggregator = _pedestalsAggregator.Get();
+    return aggregator != nullptr ? aggregator->Pedestals() : std::vector<EquipmentItemPedestal*>{};
 }
 
 void DefaultEquippingPlatform::SetPause(bool pause) {
     _paused = pause;
+    for (EquipmentItemPedestal* pedestal : EquipmentItemPedestals()) {
+        pedestal->SetPause(pause);
+    }
     if (MoneySpawnPointsAggregator* points = _moneySpawnPoints.Get()) {
         points->SetPause(pause);
     }

@@ -5,14 +5,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplates.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/di/DiContainer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/entities/enemies/AIBossPlayers.h"
 #include "game/gameplay/entities/enemies/Boss.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
@@ -23,6 +29,7 @@
 #include "game/gameplay/equipment/ItemsBackpackView.h"
 #include "game/gameplay/money/CollectableResource.h"
 #include "game/gameplay/money/CollectableResourcesTrigger.h"
+#include "game/gameplay/money/CounterBackpack.h"
 #include "game/gameplay/money/MoneySpawnPoint.h"
 #include "game/gameplay/money/MoneySpawnPointsAggregator.h"
 #include "game/gameplay/money/ResourcesBackpack.h"
@@ -30,8 +37,10 @@
 #include "game/gameplay/platforms/SpawnArea.h"
 #include "game/gameplay/platforms/VelocityBoostEffector.h"
 #include "game/gameplay/platforms/VelocityBoostEffectorView.h"
+#include "game/gameplay/templates/PedestalTemplates.h"
 #include "game/shell/configs/MoneySpawnPointConfig.h"
 #include "game/shell/configs/MovementBoosterConfig.h"
+#include "game/shell/configs/PedestalLayoutConfig.h"
 
 #include <memory>
 #include <string>
@@ -49,17 +58,24 @@ using Engine::Vector3;
 struct Palette {
     Color ground;
     Color accent;
+    PedestalPalette pedestal;
 };
 
 // Each environment's ground and accent; the template names begin with the environment.
 Palette PaletteOf(const std::string& name) {
     if (name.rfind("Desert", 0) == 0) {
-        return {Color(0.93f, 0.78f, 0.49f), Color(0.80f, 0.36f, 0.18f)};
+        return {Color(0.93f, 0.78f, 0.49f),
+                Color(0.80f, 0.36f, 0.18f),
+                {Color(0.86f, 0.66f, 0.40f), Color(0.98f, 0.90f, 0.70f), Color(0.20f, 0.85f, 0.35f)}};
     }
     if (name.rfind("SciFi", 0) == 0) {
-        return {Color(0.36f, 0.40f, 0.58f), Color(0.24f, 0.86f, 0.93f)};
+        return {Color(0.36f, 0.40f, 0.58f),
+                Color(0.24f, 0.86f, 0.93f),
+                {Color(0.26f, 0.29f, 0.40f), Color(0.60f, 0.92f, 1.00f), Color(0.20f, 0.95f, 0.45f)}};
     }
-    return {Color(0.46f, 0.72f, 0.42f), Color(0.62f, 0.30f, 0.20f)};
+    return {Color(0.46f, 0.72f, 0.42f),
+            Color(0.62f, 0.30f, 0.20f),
+            {Color(0.58f, 0.56f, 0.54f), Color(0.84f, 0.74f, 0.56f), Color(0.20f, 0.85f, 0.35f)}};
 }
 
 GameObject* Part(GameObject& root, PrimitiveType type, const std::string& name, Vector3 position,
@@ -150,8 +166,13 @@ void EquippingPlatform(GameObject& root) {
     Area<Environment::BossBehindDoorSpawnArea>(root, "BossBehindDoorSpawnArea", {0, 0, 14}, {0, 0, 0});
     MoneySpawnPoints(root);
     const auto boost = EnvironmentConfig(root.Name(), Configs::Environment::MovementBoosterConfig{2.0f});
-    SpeedStrip(root, {-6, 0, -6}, 0, boost);
-    SpeedStrip(root, {6, 0, 6}, 180, boost);
+    SpeedStrip(root, {-6, 0, -9}, 90, boost);
+    SpeedStrip(root, {6, 0, 10}, -90, boost);
+    if (const auto* assets = Engine::DiContainer::Application().TryResolve<Engine::Assets>()) {
+        if (const auto* layout = assets->Find<Configs::Environment::PedestalLayoutConfig>(root.Name())) {
+            Pedestals(root, *layout, palette.pedestal);
+        }
+    }
     root.AddComponent<Environment::DefaultEquippingPlatform>();
 }
 
@@ -225,6 +246,37 @@ Equipment::ItemsBackpackView::Anchors HeroAnchors(GameObject& root) {
     return anchors;
 }
 
+// The money counter behind the hero: a plate with the count on it, in the scene.
+Environment::CounterBackpack* MoneyCounter(GameObject& root, Environment::ResourcesBackpack& backpack) {
+    GameObject* object =
+        GameObject::CreateWith<Engine::RectTransform>("CounterBackpack", root.GetTransform());
+    auto* canvas = object->AddComponent<Engine::Canvas>();
+    canvas->SetRenderMode(Engine::Canvas::RenderMode::WorldSpace);
+    canvas->SetPixelsPerUnit(8.0f);
+    Engine::RectTransform* rect = Engine::RectTransform::Of(object);
+    rect->SetSizeDelta({22, 10});
+    rect->SetLocalScale(Vector3::One() * 0.08f);
+    auto* group = object->AddComponent<Engine::CanvasGroup>();
+    GameObject* plate = GameObject::CreateWith<Engine::RectTransform>("Floor", object->GetTransform());
+    Engine::RectTransform::Of(plate)->SetAnchors({0, 0}, {1, 1});
+    Engine::RectTransform::Of(plate)->SetSizeDelta({0, 0});
+    auto* background = plate->AddComponent<Engine::Image>();
+    background->SetColor(Color(0.10f, 0.12f, 0.18f, 0.85f));
+    GameObject* label = GameObject::CreateWith<Engine::RectTransform>("Count", object->GetTransform());
+    Engine::RectTransform::Of(label)->SetAnchors({0, 0}, {1, 1});
+    Engine::RectTransform::Of(label)->SetSizeDelta({0, 0});
+    auto* text = label->AddComponent<Engine::Text>();
+    text->SetFontSize(6.0f);
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text->SetColor(Color(1.0f, 0.86f, 0.25f));
+    auto* counter = object->AddComponent<Environment::CounterBackpack>();
+    counter->SetViews(background, text, group);
+    counter->SetRoot(root.GetTransform());
+    counter->SetMoneyBackpack(&backpack);
+    counter->ForceHide();
+    return counter;
+}
+
 template <class TFighter>
 void Hero(GameObject& root) {
     Fighter(root, HeroHeight, HeroColor, SkinColor);
@@ -241,7 +293,11 @@ void EquippingHero(GameObject& root) {
     root.AddComponent<Equipment::ItemsBackpack>()->SetView(view);
     auto* body = root.AddComponent<Engine::Rigidbody>();
     root.AddComponent<Entities::Player::PlayerMovement>()->SetRigidbody(body);
-    root.AddComponent<Entities::Player::EquippingPlayer>();
+    auto* capsule = root.AddComponent<Engine::CapsuleCollider>();
+    capsule->SetRadius(0.4f);
+    capsule->SetHeight(HeroHeight);
+    capsule->SetCenter({0, HeroHeight * 0.5f, 0});
+    auto* player = root.AddComponent<Entities::Player::EquippingPlayer>();
     root.SetTag("Player");
     GameObject* sphereObject = GameObject::Create("PickUpSphere", root.GetTransform());
     auto* sphere = sphereObject->AddComponent<Engine::SphereCollider>();
@@ -257,6 +313,8 @@ void EquippingHero(GameObject& root) {
     backpack->SetResourcesTrigger(trigger);
     // Magnet coins rise late: a slow start, then the whole way up.
     backpack->SetMagnetCurve(Engine::AnimationCurve{{0, 0}, {0.3f, 0.2f}, {1, 1}});
+    player->SetResourcesBackpack(backpack);
+    player->SetCounterBackpack(MoneyCounter(root, *backpack));
 }
 
 void FightingRival(GameObject& root) {
@@ -270,9 +328,8 @@ bool NameHas(const std::string& name, const char* word) {
 
 // An item's model, worn with the local rotation (-90, 0, 0): its local x, y and z are the wearer's
 // width, depth (backwards) and height. The shape tells the body part, the colours the biome.
-void ItemModel(GameObject& root) {
-    const Palette palette = PaletteOf(root.Name());
-    const std::string& name = root.Name();
+void ItemShape(GameObject& root, const std::string& name) {
+    const Palette palette = PaletteOf(name);
     const Color metal(0.72f, 0.74f, 0.78f);
     const Color wood(0.45f, 0.30f, 0.18f);
     if (NameHas(name, "Helmet")) {
@@ -304,7 +361,17 @@ void ItemModel(GameObject& root) {
         Part(root, PrimitiveType::Cube, "Blade", {0, 0, 0.62f}, {0.3f, 0.06f, 0.4f},
              NameHas(name, "Axe") ? metal : palette.accent);
     }
-    root.AddComponent<Equipment::ItemModel>();
+}
+
+// Both looks carry the same shape: worn it lies as the anchor's rotation puts it, on a pedestal it
+// stands up by itself.
+void ItemModel(GameObject& root) {
+    GameObject* worn = GameObject::Create("PlayerView", root.GetTransform());
+    ItemShape(*worn, root.Name());
+    GameObject* standing = GameObject::Create("PostamentView", root.GetTransform());
+    standing->GetTransform()->SetLocalEulerAngles({-90, 0, 0});
+    ItemShape(*standing, root.Name());
+    root.AddComponent<Equipment::ItemModel>()->AssignViews(worn->GetTransform(), standing->GetTransform());
 }
 
 struct Family {

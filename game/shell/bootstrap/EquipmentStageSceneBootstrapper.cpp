@@ -77,7 +77,11 @@ void EquipmentStageSceneBootstrapper::Init() {
         Environment::ResourcesBackpack* carried = PlayerBackpack();
         return carried != nullptr ? carried->MoneyCount() : 0;
     };
-    backpack.CounterEnabled = [] { return true; };
+    backpack.CounterEnabled = [this] {
+        Entities::Player::EquippingPlayer* player = _player.Get();
+        return player != nullptr && player->CounterBackpack() != nullptr &&
+               player->CounterBackpack()->IsEnable();
+    };
     _equipmentStageObserver = std::make_unique<Stage::EquipmentStageObserver>(
         *_timer, *_additionalTimer, bossDoorEntered, [this] { SwitchToFight(); }, *_gameUIManager,
         *_pauseService, std::move(backpack));
@@ -118,6 +122,9 @@ void EquipmentStageSceneBootstrapper::InitPlayer() {
         return;
     }
     player->GetTransform()->SetPosition(platform->PlayerSpawnArea()->GetRandomAreaPoint());
+    if (Environment::CounterBackpack* counter = player->CounterBackpack()) {
+        counter->ForceHide();
+    }
 }
 
 void EquipmentStageSceneBootstrapper::StartInitialisationUI() {
@@ -167,6 +174,9 @@ void EquipmentStageSceneBootstrapper::StartEquippingStage() {
             carried->Init(player, _playerMetaService->Stats().MoneyEarning);
         }
         _playerShareDataProvider->SetSharedDataFrom(player->GetSharedData());
+        if (Environment::CounterBackpack* counter = player->CounterBackpack()) {
+            counter->Show();
+        }
         _gameUIManager->ForceInitPanel(
             UI::Panels::GameScenes::GameEquipment,
             std::make_shared<UI::Panels::ForceGameEquipmentData>(level.GetModeManualStats(), player->Stats(),

@@ -17,6 +17,7 @@
 #include "game/shell/configs/EquipmentTextContextConfig.h"
 #include "game/shell/configs/MoneySpawnPointConfig.h"
 #include "game/shell/configs/MovementBoosterConfig.h"
+#include "game/shell/configs/PedestalLayoutConfig.h"
 #include "game/shell/configs/PedestalSellerConfig.h"
 #include "game/shell/configs/PedestalViewConfig.h"
 #include "game/shell/configs/PlayerMetaConfig.h"
@@ -27,6 +28,7 @@
 #include "game/shell/configs/VisualSetting.h"
 #include "game/shell/configs/WeaponEquipmentItemConfig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -62,6 +64,7 @@ void RegisterGameAssets(Engine::Assets& assets) {
     assets.RegisterKind<Environment::MovementBoosterConfig>("movement-boosters");
     assets.RegisterKind<Environment::PedestalSellerConfig>("pedestal-sellers");
     assets.RegisterKind<Environment::PedestalViewConfig>("pedestal-views");
+    assets.RegisterKind<Environment::PedestalLayoutConfig>("pedestal-layouts");
 
     assets.RegisterKind<Entities::EntityConfig>("entities");
     assets.RegisterType<Entities::EntityConfig, Entities::PlayerConfig>("PlayerConfig");
@@ -161,6 +164,19 @@ void Check(AssetProblems& problems, const Environment::PedestalViewConfig& confi
     problems.AtLeast("DownScaleDuration", config.DownScaleDuration, 0.0f);
 }
 
+void Check(AssetProblems& problems, const Environment::PedestalLayoutConfig& config) {
+    for (size_t i = 0; i < config.Pedestals.size(); ++i) {
+        const float z = config.Pedestals[i].Z;
+        const auto sameDepth = std::count_if(config.Pedestals.begin(), config.Pedestals.end(),
+                                             [z](const auto& place) { return place.Z == z; });
+        if (sameDepth % 2 != 0) {
+            problems.Add("Pedestals[" + std::to_string(i) + "].Z",
+                         "pedestals stand in pairs: the depth " + std::to_string(z) + " holds an odd number");
+            return;
+        }
+    }
+}
+
 void Check(AssetProblems& problems, const Entities::EntityConfig& config) {
     CheckStats(problems, "_startStats", config.StartStats());
     if (const auto* player = dynamic_cast<const Entities::PlayerConfig*>(&config)) {
@@ -245,6 +261,7 @@ void ValidateGameAssets(const Engine::Assets& assets, const Engine::ObjectTempla
     CheckAll<Environment::MovementBoosterConfig>(assets, problems, "movement-boosters");
     CheckAll<Environment::PedestalSellerConfig>(assets, problems, "pedestal-sellers");
     CheckAll<Environment::PedestalViewConfig>(assets, problems, "pedestal-views");
+    CheckAll<Environment::PedestalLayoutConfig>(assets, problems, "pedestal-layouts");
     CheckAll<Entities::EntityConfig>(assets, problems, "entities");
     if (templates != nullptr) {
         CheckTemplates(assets, problems, *templates);

@@ -6,6 +6,7 @@
 #include "game/gameplay/entities/player/PlayerMovement.h"
 #include "game/gameplay/equipment/IEquipmentBuyer.h"
 #include "game/gameplay/equipment/ItemsBackpack.h"
+#include "game/gameplay/money/CounterBackpack.h"
 #include "game/shell/PlayerMetaStats.h"
 
 #include <memory>
@@ -35,6 +36,9 @@ public:
     [[nodiscard]] ::Core::Entities::Player::PlayerMovement* PlayerMovement() const {
         return _playerMovement.Get();
     }
+    /// The money counter shown behind the hero, or null.
+    [[nodiscard]] Environment::CounterBackpack* CounterBackpack() const { return _counterBackpack.Get(); }
+    void SetCounterBackpack(Environment::CounterBackpack* counter) { _counterBackpack = counter; }
     /// The carried money (what the template's author would pick).
     void SetResourcesBackpack(Environment::ResourcesBackpack* backpack) { _moneyBackpack = backpack; }
 
@@ -46,6 +50,7 @@ private:
     Engine::Ref<Equipment::ItemsBackpack> _itemsBackpack;
     Engine::Ref<::Core::Entities::Player::PlayerMovement> _playerMovement;
     Environment::ResourcesBackpack* _moneyBackpack = nullptr;
+    Engine::Ref<Environment::CounterBackpack> _counterBackpack;
     bool _initialised = false;
 };
 

@@ -1,0 +1,79 @@
+// Target: one headless frame of the equipping stage on the largest authored platform, with every
+// pedestal, coin and speed strip live and the hero running, takes at most 300 µs (a 60 Hz frame
+// on a phone leaves 16.7 ms for everything, drawing included).
+#include "framework/data/Data.h"
+#include "framework/ui/CoreUiEvents.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/services/PublisherSdk.h"
+#include "engine/storage/BackgroundFileWriter.h"
+#include "engine/storage/Prefs.h"
+#include "game/shell/bootstrap/GameApplication.h"
+#include "game/shell/scenes/SceneLoader.h"
+#include "game/shell/scenes/ScenesSwitcher.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const std::filesystem::path ConfigFolder = std::filesystem::path(ORVELLE_SOURCE_DIR) / "assets" / "config";
+
+void ResetStatics(const std::filesystem::path& data) {
+    Engine::DiContainer::ResetApplication();
+    Engine::Application::Reset();
+    Engine::Application::SetPersistentDataPath(data);
+    Orvelle::Core::Ui::Data::ResetFileDataPath();
+    Engine::Prefs::Reset();
+    Engine::PublisherSdk::Reset();
+    Orvelle::Core::Ui::CoreUiEvents::Reset();
+    Core::Scenes::SceneLoader::Reset();
+    Tools::Singleton<Sound::SoundManager>::ResetInstance();
+    Tools::Singleton<>::ResetQuitting();
+}
+
+// Level 1's platform (every biome's is the same size, with 8 pedestals, 12 money points and 2 strips):
+// the stage started, the hero running in a wide circle.
+void BM_EquippingStageFrame_HeroRunning(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvelle-bench-XXXXXX").string();
+    const std::filesystem::path root = mkdtemp(pattern.data());
+    ResetStatics(root);
+    Engine::SdkStandInConfig sdk;
+    sdk.InitializeAfterFrames = 0;
+    Engine::PublisherSdk::UseStandInConfig(sdk);
+    {
+        auto runtime = std::make_unique<Engine::Runtime>();
+        Core::Bootstrap::GameApplication game(ConfigFolder);
+        game.Start(*runtime);
+        runtime->RunUntil(
+            [] {
+                return Core::Scenes::SceneLoader::NameActiveScene() == "EquipmentStageScene" &&
+                       !Engine::DiContainer::Application().Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching();
+            },
+            600);
+        runtime->RunFrames(30);
+        float angle = 0.0f;
+        for (auto _ : state) {
+            angle += 0.02f;
+            Engine::Input::Enqueue(Engine::JoystickAxis{{std::cos(angle), std::sin(angle)}});
+            runtime->RunFrames(1);
+        }
+        runtime.reset();
+    }
+    Engine::BackgroundFileWriter::WaitUntilIdle();
+    ResetStatics(root);
+    Engine::Debug::SetLogEnabled(true);
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_EquippingStageFrame_HeroRunning)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+} // namespace

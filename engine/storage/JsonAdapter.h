@@ -25,6 +25,11 @@ class Writer;
 template <class T>
 struct Adapter {};
 
+/// Marks a member the JSON must hold: `v("_price", _price, Json::Required);`. Reading a record
+/// that lacks it fails naming the member, instead of keeping the member's default.
+struct RequiredMember {};
+inline constexpr RequiredMember Required{};
+
 namespace detail {
 
 template <class T>
@@ -58,6 +63,8 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 struct FieldProbe {
     template <class M>
     void operator()(const char*, M&) {}
+    template <class M>
+    void operator()(const char*, M&, RequiredMember) {}
 };
 
 template <class T>

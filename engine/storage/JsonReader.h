@@ -74,6 +74,14 @@ struct ReadVisitor {
             reader.Read(*found, member);
         }
     }
+    template <class M>
+    void operator()(const char* name, M& member, RequiredMember) {
+        if (!object.contains(name)) {
+            auto scope = reader.Member(name);
+            reader.Fail("is missing, and nothing can stand in for it");
+        }
+        (*this)(name, member);
+    }
 };
 
 /// Fails on the first member of `object` that is not among `names`.

@@ -32,6 +32,10 @@ struct WriteVisitor {
         auto scope = writer.Member(name);
         object.emplace(name, writer.Write(member));
     }
+    template <class M>
+    void operator()(const char* name, const M& member, RequiredMember) {
+        (*this)(name, member);
+    }
 };
 
 } // namespace detail

@@ -156,6 +156,13 @@ TEST_F(StartUpBinaryTest, ConfigurationThatCannotBePlayedExitsWithCodeThreeNamin
          "Scout.json: _skinCharacter: the key is given twice"},
         {"a number too large", "heroes/Scout.json", R"({"_characterContextInfo": {"Price": 1e400}})",
          "Scout.json: _characterContextInfo.Price: not valid JSON: number overflow"},
+        {"an item without its price", "equipment-items/DesertBackShield.json",
+         R"({"type": "EquipmentItemConfig", "_stats": {"_damage": 0, "_healthPoints": 40},
+             "ItemModelTemplate": "DesertBackShieldModel", "_part": 3})",
+         "DesertBackShield.json: _price: is missing"},
+        {"a boss fight without its boss", "fight-modes/VikingJarl.json",
+         R"({"type": "BossFightModeConfig", "_bossStats": {"_damage": 8, "_healthPoints": 90}})",
+         "VikingJarl.json: BossTemplate: is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

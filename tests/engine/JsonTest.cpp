@@ -177,6 +177,34 @@ TEST(JsonTest, MissingMembersKeepTheirValues) {
     EXPECT_EQ(save, expected);
 }
 
+struct Priced {
+    int Price = 5;
+    Reward Bonus;
+    template <class V>
+    void Fields(V& v) {
+        v("Price", Price, Json::Required);
+        v("Bonus", Bonus);
+    }
+};
+
+TEST(JsonTest, ARequiredMemberMustBeThereAndIsOtherwiseAnOrdinaryMember) {
+    Priced read;
+    Json::FromText(R"({"Price": 9})", read);
+    EXPECT_EQ(read.Price, 9);
+    EXPECT_EQ(Json::ToJson(read)["Price"], 9);
+
+    std::vector<Priced> list;
+    try {
+        Json::FromText(R"([{"Price": 1}, {"Bonus": {"Money": 2}}])", list);
+        ADD_FAILURE() << "no error";
+    } catch (const Json::JsonError& e) {
+        EXPECT_EQ(e.Path(), "[1].Price");
+        EXPECT_EQ(e.Message(), "is missing, and nothing can stand in for it");
+    }
+    Priced wrong;
+    EXPECT_THROW(Json::FromText(R"({"Price": null})", wrong), Json::JsonError);
+}
+
 TEST(JsonTest, PresentContainersReplaceTheOldContents) {
     Save save = Sample();
     Json::FromText(R"({"History": [{"Money": 9}], "Counters": {}, "Best": null})", save);

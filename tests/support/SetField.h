@@ -12,7 +12,7 @@ namespace Orvelle::Testing {
 template <class TOwner, class TValue>
 void SetField(TOwner& owner, std::string_view name, TValue value) {
     bool found = false;
-    auto visitor = [&](std::string_view fieldName, auto& field) {
+    auto visitor = [&](std::string_view fieldName, auto& field, auto... /*required*/) {
         using Field = std::remove_reference_t<decltype(field)>;
         if constexpr (std::is_same_v<Field, TValue>) {
             if (fieldName == name) {

@@ -25,6 +25,10 @@ struct LenientVisitor {
                                       " is unusable, the default is kept: " + error.what());
         }
     }
+    template <class M>
+    void operator()(const char* name, M& member, Engine::Json::RequiredMember) {
+        (*this)(name, member);
+    }
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/JsonAdapter.h"
 #include "game/shell/configs/FightModeConfigBase.h"
 #include "game/shell/configs/FightStats.h"
 
@@ -22,7 +23,7 @@ public:
     void Fields(V& v) {
         FightModeConfigBase::Fields(v);
         v("_bossStats", _bossStats);
-        v("BossTemplate", BossTemplate);
+        v("BossTemplate", BossTemplate, Engine::Json::Required);
     }
 
 protected:

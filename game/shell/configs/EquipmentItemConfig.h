@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetRef.h"
+#include "engine/storage/JsonAdapter.h"
 #include "game/gameplay/equipment/BodyPart.h"
 #include "game/gameplay/equipment/ManualStatsData.h"
 #include "game/shell/configs/EquipmentTextContextConfig.h"
@@ -28,10 +29,10 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v("_stats", _stats);
-        v("ItemModelTemplate", _itemModelTemplate);
-        v("_part", _part);
-        v("_price", _price);
+        v("_stats", _stats, Engine::Json::Required);
+        v("ItemModelTemplate", _itemModelTemplate, Engine::Json::Required);
+        v("_part", _part, Engine::Json::Required);
+        v("_price", _price, Engine::Json::Required);
         v("_equipmentTextContextConfig", _equipmentTextContextConfig);
     }
 

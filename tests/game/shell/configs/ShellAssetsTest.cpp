@@ -113,6 +113,7 @@ TEST(AuthoredAssetsTest, BrokenDataIsRefusedNamingTheAssetAndTheField) {
         {"fight-modes", "F0",
          Value::object({{"type", "BossFightModeConfig"},
                         {"_fightModeContext", context},
+                        {"BossTemplate", "VikingJarlBoss"},
                         {"_bossStats", Value::object({{"_damage", 5}, {"_healthPoints", 0}})}}),
          "fight-modes/F0: _bossStats._healthPoints: must be at least 1, found 0"},
         {"fog", "Haze", Value::object({{"FogMode", 7}}), "fog/Haze: FogMode: must be from 1 to 3, found 7"},

@@ -242,7 +242,7 @@ OpenedBackend OpenBackend(const Options& options, bool scriptTakesScreenshots, s
 }
 
 void StartDemo(Engine::Runtime& runtime, const Configuration& configuration) {
-    DemoScene::Register(runtime.Scenes(), configuration.Sounds());
+    DemoScene::Register(runtime.Scenes(), configuration.Sounds(), configuration.Animations());
     runtime.Scenes().LoadSceneImmediately(DemoScene::Name);
 }
 

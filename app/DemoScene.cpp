@@ -1,5 +1,7 @@
 #include "app/DemoScene.h"
 
+#include "engine/animation/AnimationLibrary.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Application.h"
@@ -21,6 +23,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureHandles.h"
 #include "engine/render/TextureLibrary.h"
+#include "engine/rig/Humanoid.h"
+#include "engine/rig/Rig.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -52,7 +56,7 @@ constexpr Vector3 CameraAngles{22.0f, 0.0f, 0.0f};
 constexpr float CameraFieldOfView = 60.0f;
 constexpr int PreviewSide = 160;
 constexpr float MoveSpeed = 4.0f;    // units a second
-constexpr float GroundHalf = 9.0f;   // how far the capsule may walk from the centre
+constexpr float GroundHalf = 9.0f;   // how far the figure may walk from the centre
 constexpr float TickerSpeed = 60.0f; // pixels a second
 constexpr float TickerInset = 8.0f;
 
@@ -78,18 +82,24 @@ protected:
     }
 };
 
-/// Walks its object over the ground with the on-screen joystick (a finger, the arrow keys or WASD).
+/// Walks its object over the ground with the on-screen joystick (a finger, the arrow keys or WASD),
+/// turned the way it goes, and tells its animator how fast ("Speed") so the figure runs or idles.
 class DemoMover final : public Component {
 public:
     Ref<FloatingJoystick> joystick;
+    Ref<Animator> animator;
 
 protected:
     void Update() override {
         FloatingJoystick* stick = joystick.Get();
         Vector2 direction = stick != nullptr ? stick->Direction() : Vector2::Zero();
+        if (Animator* figure = animator.Get()) {
+            figure->SetFloat("Speed", direction.Magnitude() * MoveSpeed);
+        }
         if (direction == Vector2::Zero()) {
             return;
         }
+        GetTransform()->SetForward({direction.x, 0.0f, direction.y});
         Vector3 p = GetTransform()->Position();
         p.x = Mathf::Clamp(p.x + direction.x * MoveSpeed * Time::DeltaTime(), -GroundHalf, GroundHalf);
         p.z = Mathf::Clamp(p.z + direction.y * MoveSpeed * Time::DeltaTime(), -GroundHalf, GroundHalf);
@@ -224,7 +234,8 @@ GameObject* Primitive(PrimitiveType type, const std::string& name, Vector3 posit
     return go;
 }
 
-void BuildWorld(std::shared_ptr<RenderTexture>& preview, DemoMover*& mover) {
+void BuildWorld(std::shared_ptr<RenderTexture>& preview, DemoMover*& mover,
+                const std::shared_ptr<const AnimationLibrary>& animations) {
     RenderSettings::SetFog(true);
     RenderSettings::SetFogMode(FogMode::Linear);
     RenderSettings::SetFogColor(DemoScene::SkyColor);
@@ -256,9 +267,18 @@ void BuildWorld(std::shared_ptr<RenderTexture>& preview, DemoMover*& mover) {
     GameObject* spinner = Primitive(PrimitiveType::Cube, "Spinner", {0.0f, 1.5f, 9.0f}, {2.5f, 2.5f, 2.5f},
                                     {0.95f, 0.8f, 0.2f, 1.0f});
     spinner->AddComponent<DemoSpin>();
-    GameObject* player = Primitive(PrimitiveType::Capsule, "Player", {-2.0f, 1.0f, -3.5f}, {1.0f, 1.0f, 1.0f},
-                                   {0.7f, 0.35f, 0.85f, 1.0f});
+    HumanoidLook look;
+    look.bodyColor = {0.7f, 0.35f, 0.85f, 1.0f};
+    look.armColor = {0.6f, 0.28f, 0.75f, 1.0f};
+    look.legColor = {0.25f, 0.22f, 0.4f, 1.0f};
+    GameObject* player = Humanoid::Create(look, "Player")->GetGameObject();
+    player->GetTransform()->SetPosition({-1.5f, 0.0f, -0.5f});
     mover = player->AddComponent<DemoMover>();
+    if (auto controller = animations ? animations->Controller(DemoScene::FigureController) : nullptr) {
+        auto* animator = player->AddComponent<Animator>();
+        animator->SetController(std::move(controller));
+        mover->animator = animator;
+    }
     // Far away, so fog greys it.
     Primitive(PrimitiveType::Cube, "Far Tower", {-6.0f, 4.0f, 30.0f}, {3.0f, 8.0f, 3.0f},
               {0.3f, 0.3f, 0.35f, 1.0f});
@@ -295,7 +315,7 @@ void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<Audi
     joystick->SetBackground(ring); // where the keys show it
     mover->joystick = joystick;
 
-    // Over the capsule, in the scene: the tap count on a plate with a fill, facing the camera.
+    // Over the figure's head, in the scene: the tap count on a plate with a fill, facing the camera.
     GameObject* counterObject = GameObject::CreateWith<RectTransform>("WorldCounter", mover->GetTransform());
     RectTransform* counterCanvas = RectTransform::Of(counterObject);
     auto* worldCanvas = counterObject->AddComponent<Canvas>();
@@ -303,7 +323,7 @@ void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<Audi
     worldCanvas->SetPixelsPerUnit(1.5f);
     counterCanvas->SetSizeDelta(DemoScene::WorldCounterSize);
     counterCanvas->SetPivot({0.5f, 0.0f});
-    counterCanvas->SetAnchoredPosition({0, 1.15f}); // just over the capsule's top, in its units
+    counterCanvas->SetAnchoredPosition({0, 1.95f}); // just over the figure's head, in its units
     counterCanvas->SetLocalScale(Vector3::One() * 0.011f);
     counterObject->AddComponent<CanvasGroup>()->SetAlpha(0.95f);
     RectTransform* plate = UiObject("Plate", counterCanvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -342,7 +362,7 @@ void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<Audi
     tickerBox->GetGameObject()->AddComponent<RectMask>();
     tickerBox->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.9f);
     const std::string tickerText =
-        "Drag anywhere, or arrows / WASD, to move the capsule <sprite name=ArrowUp>  ·  tap the button "
+        "Drag anywhere, or arrows / WASD, to walk the figure <sprite name=ArrowUp>  ·  tap the button "
         "<sprite name=Coin>  ·  F12 saves a screenshot  ·  Escape quits";
     RectTransform* tickerLine =
         UiObject("Line", tickerBox, {0, 0}, {0, 1}, {0, 0.5f}, {TickerInset, 0}, {0, 0});
@@ -389,7 +409,7 @@ void BuildUi(const std::shared_ptr<RenderTexture>& preview, std::shared_ptr<Audi
     controller->worldCounter = worldText;
     controller->player = mover->GetTransform();
 
-    // "+1" rises over the capsule at each tap, one particle per character.
+    // "+1" rises over the figure at each tap, one particle per character.
     GameObject* numbersObject = GameObject::Create("TapNumbers");
     numbersObject->AddComponent<ParticleSystemRenderer>()->SetDrawsGlyphs(true);
     auto* numbers = numbersObject->AddComponent<ParticleSystem>();
@@ -433,12 +453,13 @@ CameraView DemoScene::MainCameraView(int width, int height) {
     return view;
 }
 
-void DemoScene::Register(SceneManager& scenes, std::shared_ptr<const SoundLibrary> sounds) {
+void DemoScene::Register(SceneManager& scenes, std::shared_ptr<const SoundLibrary> sounds,
+                         std::shared_ptr<const AnimationLibrary> animations) {
     Core::Ui::RegisterDemoPanelScene(scenes);
-    scenes.Register(Name, [sounds](Scene&) {
+    scenes.Register(Name, [sounds, animations](Scene&) {
         std::shared_ptr<RenderTexture> preview;
         DemoMover* mover = nullptr;
-        BuildWorld(preview, mover);
+        BuildWorld(preview, mover, animations);
         BuildUi(preview, sounds ? sounds->Clip(TapSound) : nullptr, mover);
     });
 }

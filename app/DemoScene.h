@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace Engine {
+class AnimationLibrary;
 class SceneManager;
 class SoundLibrary;
 } // namespace Engine
@@ -16,10 +17,10 @@ namespace Orvelle::App {
 
 /// The engine's demo, a tool for the window and CI rather than part of the game: a 3D test scene
 /// (a camera, a ground plane, a few coloured primitives, a speed strip, a world-space counter over the
-/// capsule, fog, a second camera drawing into a texture) with a UI on top (a header, a button that plays the
+/// figure, fog, a second camera drawing into a texture) with a UI on top (a header, a button that plays the
 /// "Tap" sound, fills, a masked ticker, rich text with sprites), and the demo panel shown over it all as the
-/// scene starts. A floating joystick (a finger anywhere under the header, or the arrow keys or WASD) moves
-/// the capsule; Escape closes the panel, then quits.
+/// scene starts. A floating joystick (a finger anywhere under the header, or the arrow keys or WASD) walks
+/// a figure of primitives, animated from its clips; Escape closes the panel, then quits.
 class DemoScene {
 public:
     static constexpr const char* Name = "EngineDemo";
@@ -45,7 +46,7 @@ public:
     /// The button's size, and its centre above the bottom edge, centred across (reference units).
     static constexpr Engine::Vector2 ButtonSize{280.0f, 96.0f};
     static constexpr float ButtonCentreY = 198.0f;
-    /// The counter over the capsule, a world-space canvas (canvas units).
+    /// The counter over the figure's head, a world-space canvas (canvas units).
     static constexpr Engine::Vector2 WorldCounterSize{180.0f, 72.0f};
     /// Where the joystick shows while the keys push it: its centre above the bottom edge, centred.
     static constexpr float JoystickRestY = 420.0f;
@@ -53,8 +54,13 @@ public:
     /// The main camera's view of a screen `width` x `height` pixels.
     [[nodiscard]] static Engine::CameraView MainCameraView(int width, int height);
 
-    /// Registers the scene's builder; its button plays `sounds`' tap sound (silent without one).
-    static void Register(Engine::SceneManager& scenes, std::shared_ptr<const Engine::SoundLibrary> sounds);
+    /// The walking figure's animator graph, from assets/config/animator-controllers.
+    static constexpr const char* FigureController = "Humanoid";
+
+    /// Registers the scene's builder; its button plays `sounds`' tap sound (silent without one), and
+    /// the figure runs and idles with the clips of `animations` (it glides without them).
+    static void Register(Engine::SceneManager& scenes, std::shared_ptr<const Engine::SoundLibrary> sounds,
+                         std::shared_ptr<const Engine::AnimationLibrary> animations = nullptr);
 };
 
 } // namespace Orvelle::App

@@ -55,19 +55,31 @@ protected:
     virtual void Construct(DiContainer& /*container*/) {}
 
     // Physics notifications. Trigger stay is not raised in the step of the enter.
-    virtual void OnTriggerEnter(Collider* /*other*/) {}
-    virtual void OnTriggerStay(Collider* /*other*/) {}
-    virtual void OnTriggerExit(Collider* /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    // Like the frame hooks, one that is not overridden is not called again.
+    virtual void OnTriggerEnter(Collider* /*other*/) { _unusedHooks |= TriggerEnterHook; }
+    virtual void OnTriggerStay(Collider* /*other*/) { _unusedHooks |= TriggerStayHook; }
+    virtual void OnTriggerExit(Collider* /*other*/) { _unusedHooks |= TriggerExitHook; }
+    virtual void OnCollisionEnter(const Collision& /*collision*/) { _unusedHooks |= CollisionEnterHook; }
+    virtual void OnCollisionStay(const Collision& /*collision*/) { _unusedHooks |= CollisionStayHook; }
+    virtual void OnCollisionExit(const Collision& /*collision*/) { _unusedHooks |= CollisionExitHook; }
 
 private:
     friend class Lifecycle;
     friend class ActivationGroup;
     friend class GameObject;
 
-    enum : unsigned { UpdateHook = 1, FixedUpdateHook = 2, LateUpdateHook = 4 };
+    enum : unsigned {
+        UpdateHook = 1,
+        FixedUpdateHook = 2,
+        LateUpdateHook = 4,
+        // In the order of Lifecycle::ContactHook.
+        TriggerEnterHook = 8,
+        TriggerStayHook = 16,
+        TriggerExitHook = 32,
+        CollisionEnterHook = 64,
+        CollisionStayHook = 128,
+        CollisionExitHook = 256,
+    };
 
     void DestroyNow() override;
 

@@ -360,6 +360,9 @@ void Lifecycle::CallApplicationFocus(Component* component, bool focused) {
 void Lifecycle::CallApplicationQuit(Component* component) {
     Guard(component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
 }
+bool Lifecycle::MayHandle(const Component* component, ContactHook hook) {
+    return (component->_unusedHooks & (Component::TriggerEnterHook << static_cast<unsigned>(hook))) == 0;
+}
 void Lifecycle::CallTriggerEnter(Component* component, Collider* other) {
     Guard(component, "OnTriggerEnter", [&] { component->OnTriggerEnter(other); });
 }

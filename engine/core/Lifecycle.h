@@ -75,6 +75,16 @@ public:
     static void CallApplicationPause(Component* component, bool paused);
     static void CallApplicationFocus(Component* component, bool focused);
     static void CallApplicationQuit(Component* component);
+    enum class ContactHook {
+        TriggerEnter,
+        TriggerStay,
+        TriggerExit,
+        CollisionEnter,
+        CollisionStay,
+        CollisionExit
+    };
+    /// False once the component's own `hook` has turned out to be the base one, which does nothing.
+    [[nodiscard]] static bool MayHandle(const Component* component, ContactHook hook);
     static void CallTriggerEnter(Component* component, Collider* other);
     static void CallTriggerStay(Component* component, Collider* other);
     static void CallTriggerExit(Component* component, Collider* other);

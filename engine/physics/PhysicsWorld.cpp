@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <numeric>
 
 namespace Engine {
 
@@ -69,6 +70,7 @@ void PhysicsWorld::Register(Collider* collider) {
     collider->_registered = true;
     ++collider->_activation;
     InsertByCreation(_colliders, collider);
+    _sweepOrderValid = false;
 }
 
 void PhysicsWorld::Unregister(Collider* collider) {
@@ -77,6 +79,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
     }
     collider->_registered = false;
     EraseItem(_colliders, collider);
+    _sweepOrderValid = false;
     const uint64_t id = collider->InstanceId();
     std::erase_if(_pairs,
                   [id](const auto& item) { return item.first.first == id || item.first.second == id; });
@@ -281,19 +284,43 @@ void PhysicsWorld::PushOut(Rigidbody& body, const std::vector<std::pair<size_t, 
 void PhysicsWorld::FindPairs(PairList& found) {
     found.clear();
     // Sweep along x: only entries whose spans on x meet can touch.
-    _sweep.clear();
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        const Bounds& b = _entries[i].bounds;
-        _sweep.push_back({b.center.x - b.extents.x, b.center.x + b.extents.x, i, _entries[i].body});
+    const bool coherent = _sweepOrderValid && _sweepOrder.size() == _entries.size();
+    if (!coherent) {
+        _sweepOrder.resize(_entries.size());
+        std::iota(_sweepOrder.begin(), _sweepOrder.end(), size_t{0});
     }
-    std::sort(_sweep.begin(), _sweep.end(), [](const SweepItem& x, const SweepItem& y) {
+    _sweep.clear();
+    for (size_t i : _sweepOrder) {
+        const Bounds& b = _entries[i].bounds;
+        _sweep.push_back({b.center.x - b.extents.x, b.center.x + b.extents.x, i, _entries[i].body, b,
+                          _entries[i].trigger});
+    }
+    auto before = [](const SweepItem& x, const SweepItem& y) {
         return x.minX < y.minX || (x.minX == y.minX && x.index < y.index);
-    });
+    };
+    if (coherent) {
+        // Things move little between steps, so the last step's order is nearly sorted.
+        for (size_t i = 1; i < _sweep.size(); ++i) {
+            for (size_t j = i; j > 0 && before(_sweep[j], _sweep[j - 1]); --j) {
+                std::swap(_sweep[j], _sweep[j - 1]);
+            }
+        }
+    } else {
+        std::sort(_sweep.begin(), _sweep.end(), before);
+    }
+    for (size_t s = 0; s < _sweep.size(); ++s) {
+        _sweepOrder[s] = _sweep[s].index;
+    }
+    _sweepOrderValid = true;
     for (size_t s = 0; s < _sweep.size(); ++s) {
         const float reachX = _sweep[s].maxX + ContactSkin;
         for (size_t t = s + 1; t < _sweep.size() && _sweep[t].minX <= reachX; ++t) {
             if (_sweep[s].body == _sweep[t].body) {
                 continue; // two statics, or two colliders of one body
+            }
+            if (!BoundsOverlap(_sweep[s].bounds, _sweep[t].bounds,
+                               _sweep[s].trigger || _sweep[t].trigger ? 0.0f : ContactSkin)) {
+                continue;
             }
             // Entries are in creation order, so the lower index is the earlier collider.
             const Entry& p = _entries[std::min(_sweep[s].index, _sweep[t].index)];
@@ -304,9 +331,6 @@ void PhysicsWorld::FindPairs(PairList& found) {
                 continue;
             }
             const float reach = trigger ? 0.0f : ContactSkin;
-            if (!BoundsOverlap(p.bounds, q.bounds, reach)) {
-                continue;
-            }
             ShapeContact contact = ComputeContact(p.shape, q.shape);
             if (contact.separation > reach) {
                 continue;
@@ -339,10 +363,14 @@ void PhysicsWorld::Dispatch(const ContactEvent& event) const {
 void PhysicsWorld::Notify(const ContactEvent& event, Collider* self, Collider* other, Vector3 normal) const {
     // Handles first: a callback may add or destroy components of this very object. Steps do not
     // nest, so one list serves every notification.
+    const auto hook = static_cast<Lifecycle::ContactHook>((event.kind == PairKind::Trigger ? 0 : 3) +
+                                                          static_cast<int>(event.phase));
     std::vector<ObjectHandle>& listeners = _listeners;
     listeners.clear();
     for (const auto& component : self->GetGameObject()->Components()) {
-        listeners.push_back(component->Handle());
+        if (Lifecycle::MayHandle(component.get(), hook)) {
+            listeners.push_back(component->Handle());
+        }
     }
     Collision collision;
     if (event.kind == PairKind::Collision) {

@@ -113,11 +113,14 @@ private:
         ObjectHandle handleA;
         ObjectHandle handleB;
     };
+    // What the sweep reads of an entry, kept together for the inner loop.
     struct SweepItem {
         float minX;
         float maxX;
         size_t index;
         const Rigidbody* body;
+        Bounds bounds;
+        bool trigger;
     };
     struct Entry {
         Collider* collider;
@@ -160,6 +163,9 @@ private:
     PairList _found;
     std::vector<Entry> _entries;
     std::vector<SweepItem> _sweep;
+    // The entries in the last step's sweep order, valid while the collider list is unchanged.
+    std::vector<size_t> _sweepOrder;
+    bool _sweepOrderValid = false;
     std::vector<ContactEvent> _events;
     std::vector<size_t> _statics;
     std::vector<std::pair<size_t, size_t>> _owned;

@@ -2,6 +2,7 @@
 
 #include "app/ConfigFolder.h"
 #include "app/Configuration.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -35,7 +36,7 @@ protected:
         Screen::SetSize(540, 960);
         std::ostringstream problems;
         ASSERT_TRUE(configuration.Load(Orvelle::App::ConfigFolder(), {}, problems)) << problems.str();
-        DemoScene::Register(runtime->Scenes(), configuration.Sounds());
+        DemoScene::Register(runtime->Scenes(), configuration.Sounds(), configuration.Animations());
         runtime->Scenes().LoadSceneImmediately(DemoScene::Name);
         Tick(30); // the panel has loaded and shown
     }
@@ -88,13 +89,22 @@ TEST_F(DemoSceneTest, EscapeClosesThePanelFirstAndThenQuits) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
-TEST_F(DemoSceneTest, TheJoystickWalksTheCapsuleAndTheUiDrawsWithoutMissingSprites) {
+TEST_F(DemoSceneTest, TheJoystickRunsTheFigureTheWayItPointsAndTheUiDrawsWithoutMissingSprites) {
     Transform* player = UiTesting::FindByPath("Player")->GetTransform();
+    auto* animator = player->GetGameObject()->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     Vector3 start = player->Position();
     Input::Enqueue(JoystickAxis{{1.0f, 0.0f}});
     Tick(30);
     EXPECT_GT(player->Position().x, start.x + 1.0f);
     EXPECT_FLOAT_EQ(player->Position().z, start.z);
+    EXPECT_NEAR(player->Forward().x, 1.0f, 1e-4f) << "it faces the way it runs";
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+
+    Input::Enqueue(JoystickAxis{{0.0f, 0.0f}});
+    Tick(30);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "and idles when let go";
 
     UiRenderer renderer;
     DrawList2D overlay;
@@ -104,7 +114,7 @@ TEST_F(DemoSceneTest, TheJoystickWalksTheCapsuleAndTheUiDrawsWithoutMissingSprit
     EXPECT_FALSE(log.Contains("no sprite named", LogType::Warning));
 }
 
-TEST_F(DemoSceneTest, AFingerDraggedOnTheFloatingJoystickWalksTheCapsule) {
+TEST_F(DemoSceneTest, AFingerDraggedOnTheFloatingJoystickWalksTheFigure) {
     Press(KeyCode::Escape); // the panel goes
     Tick(30);
     auto* stick = UiTesting::FindByPath("DemoCanvas/Joystick")->GetComponent<FloatingJoystick>();

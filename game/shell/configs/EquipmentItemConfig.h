@@ -30,7 +30,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v("_stats", _stats, Engine::Json::Required);
-        v("ItemModelTemplate", _itemModelTemplate, Engine::Json::Required);
+        v("ItemModelTemplate", _itemModelTemplate);
         v("_part", _part, Engine::Json::Required);
         v("_price", _price, Engine::Json::Required);
         v("_equipmentTextContextConfig", _equipmentTextContextConfig);

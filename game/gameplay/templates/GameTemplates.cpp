@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -41,6 +42,8 @@
 #include "game/shell/configs/MoneySpawnPointConfig.h"
 #include "game/shell/configs/MovementBoosterConfig.h"
 #include "game/shell/configs/PedestalLayoutConfig.h"
+#include "game/shell/tutorial/TutorialArrow.h"
+#include "game/shell/tutorial/TutorialService.h"
 
 #include <memory>
 #include <string>
@@ -379,6 +382,20 @@ struct Family {
     void (*build)(GameObject&);
 };
 
+// A bright arrow pointing down at a pedestal, bobbing over it.
+void TutorialArrow(GameObject& root) {
+    root.GetTransform()->SetPosition({0, 3.4f, 0});
+    GameObject* body = GameObject::Create("Arrow", root.GetTransform());
+    const Color yellow(1.0f, 0.84f, 0.1f);
+    Part(*body, PrimitiveType::Cylinder, "Shaft", {0, 0.55f, 0}, {0.22f, 0.45f, 0.22f}, yellow);
+    GameObject* tip = Part(*body, PrimitiveType::Cube, "Tip", {0, 0, 0}, {0.55f, 0.55f, 0.3f}, yellow);
+    tip->GetTransform()->SetLocalEulerAngles({0, 0, 45});
+    Engine::Tweens::LocalMoveY(body->GetTransform(), 0.35f, 0.5f)
+        .SetEase(Engine::Ease::InOutSine)
+        .SetLoops(-1, Engine::LoopType::Yoyo);
+    root.AddComponent<Tutorial::TutorialArrow>();
+}
+
 } // namespace
 
 void RegisterGameTemplates(Engine::ObjectTemplates& templates) {
@@ -407,6 +424,7 @@ void RegisterGameTemplates(Engine::ObjectTemplates& templates) {
     templates.Register(BossFightingPlayerTemplate, &Hero<Entities::Player::BossFightingPlayer>);
     templates.Register(ArenaFightingPlayerTemplate, &Hero<Entities::Player::ArenaFightingPlayer>);
     templates.Register(FightingAIBossPlayerTemplate, &FightingRival);
+    templates.Register(Tutorial::TutorialService::TutorialArrowTemplate, &TutorialArrow);
     for (const Family& family : families) {
         for (const char* name : family.names) {
             templates.Register(name, family.build);

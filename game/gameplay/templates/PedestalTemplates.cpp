@@ -16,6 +16,7 @@
 #include "game/shell/configs/PedestalLayoutConfig.h"
 #include "game/shell/configs/PedestalSellerConfig.h"
 #include "game/shell/configs/PedestalViewConfig.h"
+#include "game/shell/tutorial/TutorialArrowMarker.h"
 
 #include <memory>
 #include <string>
@@ -193,7 +194,11 @@ void Pedestals(GameObject& root, const Configs::Environment::PedestalLayoutConfi
     const std::string environment = EnvironmentOf(root.Name());
     std::vector<Environment::EquipmentItemPedestal*> pedestals;
     for (const Configs::Environment::PedestalPlace& place : layout.Pedestals) {
-        pedestals.push_back(PedestalAt(*holder, place, palette, environment));
+        Environment::EquipmentItemPedestal* pedestal = PedestalAt(*holder, place, palette, environment);
+        if (place.TutorialArrow) {
+            pedestal->GetGameObject()->AddComponent<Tutorial::TutorialArrowMarker>();
+        }
+        pedestals.push_back(pedestal);
     }
     auto* aggregator = holder->AddComponent<Environment::EquipmentItemPedestalsAggregator>();
     aggregator->SetPedestals(std::move(pedestals));

@@ -13,6 +13,8 @@
 #include "game/gameplay/input/PlayerJoystickInput.h"
 #include "game/gameplay/money/CollectableMoneyPool.h"
 #include "game/gameplay/money/ResourcesBackpack.h"
+#include "game/gameplay/pedestals/EquipmentItemPedestal.h"
+#include "game/gameplay/platforms/DefaultEquippingPlatform.h"
 #include "game/gameplay/platforms/EquippingPlatformWithBossDoor.h"
 #include "game/gameplay/platforms/SpawnArea.h"
 #include "game/gameplay/stage/EquipmentStageObserver.h"
@@ -90,6 +92,7 @@ void EquipmentStageSceneBootstrapper::Init() {
         camera->Init(*_player.Get());
     }
     StartInitialisationUI();
+    InitTutorialService();
     InitRateUs();
     InitBackgroundMusic();
 }
@@ -148,6 +151,23 @@ void EquipmentStageSceneBootstrapper::StartInitialisationUI() {
         notice->BossIcon = context.BossIconInLevelsProgress;
         _gameUIManager->ShowUiPanel(UI::Panels::GameScenes::BossLevelUI, false, notice);
     }
+}
+
+void EquipmentStageSceneBootstrapper::InitTutorialService() {
+    if (_tutorialService == nullptr || !_tutorialService->NeedShowEquipmentTutorial()) {
+        return;
+    }
+    std::vector<Environment::EquipmentItemPedestal*> pedestals;
+    if (auto* platform = dynamic_cast<Environment::DefaultEquippingPlatform*>(
+            _gameLevelsManager->CurrentLevel().EquippingPlatform())) {
+        pedestals = platform->EquipmentItemPedestals();
+    }
+    _tutorialService->SetPlayer(_player.Get())
+        .SetPlayerInput(_playerMovementInput)
+        .SetPedestals(std::move(pedestals))
+        .SetTimer(_timer)
+        .SetGameLevelsManager(_gameLevelsManager.get());
+    _tutorialService->StartEquipmentTutorial();
 }
 
 void EquipmentStageSceneBootstrapper::InitRateUs() {

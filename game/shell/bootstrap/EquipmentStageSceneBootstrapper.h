@@ -79,6 +79,7 @@ private:
     void InitGameLevel();
     void InitPlayer();
     void StartInitialisationUI();
+    void InitTutorialService();
     void InitRateUs();
     /// Starts the music of the current level's environment.
     void InitBackgroundMusic();

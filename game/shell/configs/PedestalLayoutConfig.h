@@ -8,13 +8,16 @@
 namespace Core::Configs::Environment {
 
 /// One pedestal of a platform: the item it sells, where it stands (platform units; the buy point lies
-/// toward the centre line), the level number it opens at and whether it sells for an ad.
+/// toward the centre line), the level number it opens at, whether it sells for an ad and whether the
+/// tutorial points at it.
 struct PedestalPlace {
     Engine::AssetRef<Equipment::EquipmentItemConfig> Item;
     float X = 0.0f;
     float Z = 0.0f;
     int RequirementLevel = 0;
     bool IsRewardPedestal = false;
+    /// The first level's tutorial points at this pedestal while the player is to buy an item.
+    bool TutorialArrow = false;
 
     template <class V>
     void Fields(V& v) {
@@ -23,6 +26,7 @@ struct PedestalPlace {
         v("Z", Z);
         v("RequirementLevel", RequirementLevel);
         v("IsRewardPedestal", IsRewardPedestal);
+        v("TutorialArrow", TutorialArrow);
     }
 };
 

@@ -223,11 +223,20 @@ Scene* SceneManager::BuildScene(const std::string& name, std::string& error) {
         return nullptr;
     }
     scene->_state = Scene::State::Loaded;
-    if (_activeScene == nullptr) {
+    const bool becameActive = _activeScene == nullptr;
+    if (becameActive) {
         _activeScene = scene;
     }
-    if (_injector) {
-        Guarded([&] { _injector(*scene); }, [&] { return "injecting scene '" + name + "'"; });
+    // A scene that could not be injected would wake with its collaborators missing: it fails to
+    // load, like one whose builder threw.
+    if (_injector && !Guarded([&] { _injector(*scene); }, [&] { return "injecting scene '" + name + "'"; })) {
+        error = "Injecting scene '" + name + "' failed";
+        group.Discard();
+        if (becameActive) {
+            _activeScene = nullptr;
+        }
+        UnloadNow(scene);
+        return nullptr;
     }
     group.Release();
     return scene;

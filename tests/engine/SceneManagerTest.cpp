@@ -182,6 +182,21 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveTheirSceneAndActiveSceneMovesOn
     EXPECT_EQ(scenes().GetActiveScene(), scenes().GetSceneByName("Other"));
 }
 
+TEST_F(SceneManagerTest, AnInstallerThatThrowsFailsTheLoadAndNothingWakes) {
+    scenes().Register("BadlyWired", [](Scene& scene) {
+        auto* context = GameObject::Create("Context", scene)->AddComponent<SceneContext>();
+        context->AddInstaller([](DiContainer&) { throw std::logic_error("no record for the fight"); });
+        GameObject::Create("User", scene)->AddComponent<Marker>("user");
+    });
+    SceneOperationPtr op = scenes().LoadSceneAsync("BadlyWired");
+    Tick(2);
+    EXPECT_FALSE(op->Succeeded());
+    EXPECT_NE(op->Error().find("BadlyWired"), std::string::npos);
+    EXPECT_EQ(scenes().GetSceneByName("BadlyWired"), nullptr);
+    EXPECT_TRUE(g_calls.empty()) << "a scene without its collaborators never wakes";
+    EXPECT_TRUE(log.Contains("no record for the fight", LogType::Error));
+}
+
 TEST_F(SceneManagerTest, SceneContextInstallsBeforeInjectionAndInjectionBeforeAwake) {
     Injected* injected = nullptr;
     scenes().Register("WithContext", [&](Scene& scene) {

@@ -24,6 +24,8 @@
 #include "game/shell/scenes/SceneLoader.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/sound/SoundManagerSettings.h"
+#include "game/ui/extra/ExtraHitPanel.h"
+#include "game/ui/extra/ExtraTimePanel.h"
 #include "game/ui/panels/BootstrapPanel.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
 #include "game/ui/panels/FightUIPanels.h"
@@ -68,8 +70,19 @@ void GameApplication::RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<c
     scenes.Register("ArenaFightScene", &ArenaFightSceneBootstrapper::BuildScene);
     scenes.Register(UI::Panels::GameScenes::GameEquipment,
                     [](Engine::Scene&) { UI::Panels::GameEquipmentPanel::BuildScene(); });
-    scenes.Register(UI::Panels::GameScenes::UpgradeMenu,
-                    [](Engine::Scene&) { UI::Panels::UpgradeMenuPanel::BuildScene(); });
+    scenes.Register(UI::Panels::GameScenes::UpgradeMenu, [assets](Engine::Scene&) {
+        UI::Panels::UpgradeMenuPanel::BuildScene(
+            {assets->Get<UI::Panels::TextFadeAnimationConfig>("PlayText"),
+             assets->Get<UI::Stats::StatUpgradeButtonViewConfig>("StatUpgradeButton"),
+             assets->Get<UI::Tabs::TabButtonsConfig>("Footer"),
+             assets->Get<UI::Progress::ProgressBarData>("LevelRoad")});
+    });
+    scenes.Register(UI::Panels::GameScenes::ExtraTime, [assets](Engine::Scene&) {
+        UI::Extra::ExtraTimePanel::BuildScene(assets->Get<UI::Extra::ExtraScreenDataConfig>("ExtraScreen"));
+    });
+    scenes.Register(UI::Panels::GameScenes::ExtraHit, [assets](Engine::Scene&) {
+        UI::Extra::ExtraHitPanel::BuildScene(assets->Get<UI::Extra::ExtraScreenDataConfig>("ExtraScreen"));
+    });
     scenes.Register(UI::Panels::GameScenes::BossFightUI,
                     [](Engine::Scene&) { UI::Panels::BossFightUIPanel::BuildScene(); });
     scenes.Register(UI::Panels::GameScenes::BonusLevelBossFightUI,

@@ -27,6 +27,7 @@
 #include "game/shell/configs/StatsContext.h"
 #include "game/shell/configs/VisualSetting.h"
 #include "game/shell/configs/WeaponEquipmentItemConfig.h"
+#include "game/ui/UiAssets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,7 @@ void RegisterGameAssets(Engine::Assets& assets) {
     assets.RegisterType<StatLevelsConfig, Meta::MoneyEarningLevelsConfig>("MoneyEarningLevelsConfig");
     assets.RegisterKind<AllStatsLevelsConfig>("all-stats-levels");
     assets.RegisterKind<StatsContext>("stats-contexts");
+    ::UI::RegisterUiAssets(assets);
 
     assets.RegisterKind<Equipment::EquipmentTextContextConfig>("equipment-text-contexts");
     assets.RegisterKind<Equipment::EquipmentItemConfig>("equipment-items");

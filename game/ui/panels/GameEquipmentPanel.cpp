@@ -1,36 +1,122 @@
 #include "game/ui/panels/GameEquipmentPanel.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/services/Haptics.h"
+#include "engine/ui/Image.h"
+#include "framework/ui/UiManager.h"
 #include "game/gameplay/entities/ManualStats.h"
+#include "game/gameplay/entities/TimerSecondsStat.h"
+#include "game/gameplay/entities/player/PlayerMetaService.h"
+#include "game/shell/ads/GameAnalytics.h"
+#include "game/shell/ads/NimbraAdsManager.h"
+#include "game/shell/levels/GameLevelsManager.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shell/tools/Singleton.h"
 #include "game/shell/tools/Timer.h"
+#include "game/shell/tutorial/TutorialService.h"
 #include "game/ui/panels/GameScenes.h"
+#include "game/ui/panels/GameUIManager.h"
 #include "game/ui/panels/PanelScene.h"
-
-#include <cmath>
 
 namespace UI::Panels {
 
-std::string GameEquipmentPanel::TimerText(float seconds) {
-    const int whole = seconds > 0.0f ? Engine::Mathf::CeilToInt(seconds) : 0;
-    const int rest = whole % 60;
-    return std::to_string(whole / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+namespace {
+
+void TapFeedback() {
+    Engine::Haptics::ImpactLight();
+    if (Sound::SoundManager* sound = Tools::Singleton<Sound::SoundManager>::Instance()) {
+        sound->SoundTapButton();
+    }
 }
 
+} // namespace
+
 void GameEquipmentPanel::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
+    if (auto* manager = dynamic_cast<GameUIManager*>(UIManager)) {
+        _gameLevelsManager = &manager->GameLevelsManager();
+    }
+    _homeButtonSwitcher.emplace(_homeButton.Get());
     if (auto prepare = std::dynamic_pointer_cast<PrepareGameEquipmentData>(data)) {
+        _homeButtonSwitcher->ForceHide();
+        _restarting = false;
         _prepareGameEquipmentData = prepare;
-        _timerChanged.Reset();
-        if (Engine::Text* timer = _timer.Get()) {
-            timer->SetText(TimerText(prepare->Timer->MaxTime()));
-            _timerChanged = prepare->Timer->CurrentTime.OnValueChanged().Subscribe([this](float seconds) {
-                if (Engine::Text* view = _timer.Get()) {
-                    view->SetText(TimerText(seconds));
-                }
-            });
-        }
+        _prepared.Clear();
         ShowStats(*prepare);
+        if (prepare->Timer != nullptr) {
+            OnTimerChangeValue(prepare->Timer->MaxTime());
+            _prepared += prepare->Timer->CurrentTime.OnValueChanged().Subscribe(
+                [this](float seconds) { OnTimerChangeValue(seconds); });
+        }
+        if (prepare->AdditionalTimer != nullptr) {
+            _prepared += prepare->AdditionalTimer->CurrentTime.OnValueChanged().Subscribe(
+                [this](float seconds) { OnTimerChangeValue(seconds); });
+        }
+        if (prepare->PlayerMetaStatsService != nullptr &&
+            prepare->PlayerMetaStatsService->Stats().TimerSeconds) {
+            _prepared += prepare->PlayerMetaStatsService->Stats().TimerSeconds->ValueChanged().Subscribe(
+                [this](float raw, float delta, float max) { StartTimeWasChanged(raw, delta, max); });
+        }
+        Core::Tutorial::TutorialService* tutorial = prepare->TutorialService;
+        if (Hud::TimerView* view = _view.Get()) {
+            view->IsTutorial = tutorial != nullptr && tutorial->NeedShowEquipmentTutorial();
+        }
     } else if (auto force = std::dynamic_pointer_cast<ForceGameEquipmentData>(data)) {
+        _homeButtonSwitcher->ShowSmooth();
         ShowStats(*force);
+    }
+    EnableRaycast();
+}
+
+void GameEquipmentPanel::OnDestroy() {
+    _prepared.Clear();
+    UiPanelBase::OnDestroy();
+}
+
+void GameEquipmentPanel::OnTimerChangeValue(float currentGameTime) {
+    if (Hud::TimerView* view = _view.Get()) {
+        view->SetSeconds(Engine::Mathf::TruncToInt(currentGameTime));
+    }
+}
+
+void GameEquipmentPanel::StartTimeWasChanged(float /*rawValue*/, float /*delta*/, float maxGameTime) {
+    if (!_prepareGameEquipmentData || _prepareGameEquipmentData->Timer == nullptr) {
+        return;
+    }
+    // A level with a fixed stage length keeps it whatever the hero's timer stat says.
+    if (_gameLevelsManager != nullptr && _gameLevelsManager->CurrentLevel().IsPersistentTimer()) {
+        return;
+    }
+    _prepareGameEquipmentData->Timer->UpdateMaxTime(maxGameTime);
+    OnTimerChangeValue(maxGameTime);
+}
+
+void GameEquipmentPanel::HomeButtonClick() {
+    // One restart per stage, however the button is reached.
+    if (_restarting) {
+        return;
+    }
+    _restarting = true;
+    DisableRaycast();
+    TapFeedback();
+    if (_gameLevelsManager == nullptr) {
+        return;
+    }
+    Core::Ads::GameAnalytics::AnalyticsRestartLevel(_gameLevelsManager->CurrentLevelIndex());
+    Core::Levels::GameLevelsManager* levels = _gameLevelsManager;
+    Orvelle::Core::Ui::UiManager* manager = UIManager;
+    Core::Ads::NimbraAdsManager::LaunchInterstitialRestart([levels, manager] {
+        levels->ReloadThisLevel([manager] {
+            if (manager != nullptr) {
+                manager->HidePanel(GameScenes::GameEquipment);
+            }
+        });
+    });
+}
+
+void GameEquipmentPanel::SettingsButtonClick() {
+    TapFeedback();
+    if (UIManager != nullptr) {
+        UIManager->ShowUiPanel(GameScenes::Settings, false);
     }
 }
 
@@ -48,10 +134,37 @@ void GameEquipmentPanel::ShowStats(const GameEquipmentData& data) {
 
 void GameEquipmentPanel::BuildScene() {
     auto* panel = PanelScene::Create<GameEquipmentPanel>(GameScenes::GameEquipment, 10);
-    panel->_timer = Engine::Ref<Engine::Text>(
-        PanelScene::AddText(*panel, "Timer", {0.5f, 0.94f}, {400, 120}, 96, Engine::Color::White()));
-    panel->_stats = Engine::Ref<Engine::Text>(PanelScene::AddText(*panel, "Stats", {0.5f, 0.86f}, {900, 130},
+    Engine::Image* pill =
+        PanelScene::AddImage(*panel, "TimerBack", {0.5f, 0.935f}, {420, 150},
+                             Engine::Color(0.08f, 0.1f, 0.16f, 0.78f), nullptr, "PanelBackground");
+    Engine::Transform* pillRoot = pill->GetTransform();
+    std::vector<Engine::Image*> outlines;
+    outlines.push_back(PanelScene::AddImage(*panel, "OutlineTop", {0.5f, 1.0f}, {420, 10},
+                                            Engine::Color::White(), pillRoot));
+    outlines.push_back(PanelScene::AddImage(*panel, "OutlineBottom", {0.5f, 0.0f}, {420, 10},
+                                            Engine::Color::White(), pillRoot));
+    outlines.push_back(PanelScene::AddImage(*panel, "OutlineLeft", {0.0f, 0.5f}, {10, 150},
+                                            Engine::Color::White(), pillRoot));
+    outlines.push_back(PanelScene::AddImage(*panel, "OutlineRight", {1.0f, 0.5f}, {10, 150},
+                                            Engine::Color::White(), pillRoot));
+    for (Engine::Image* outline : outlines) {
+        outline->SetColor(Engine::Color(1.0f, 0.3f, 0.25f));
+    }
+    Engine::Text* timerText =
+        PanelScene::AddTextUnder(pillRoot, "Timer", {0.5f, 0.5f}, {400, 140}, 104, Engine::Color::White());
+    auto* view = timerText->GetGameObject()->AddComponent<Hud::TimerView>();
+    view->SetViews(timerText, outlines);
+    panel->_view = Engine::Ref<Hud::TimerView>(view);
+    panel->_stats = Engine::Ref<Engine::Text>(PanelScene::AddText(*panel, "Stats", {0.5f, 0.83f}, {900, 130},
                                                                   44, Engine::Color(1.0f, 0.92f, 0.55f)));
+    Engine::Button* home = PanelScene::AddButton(*panel, "HomeButton", "HOME", {0.12f, 0.935f}, {230, 130},
+                                                 Engine::Color(0.9f, 0.3f, 0.3f));
+    Engine::Button* settings = PanelScene::AddButton(*panel, "SettingsButton", "SET", {0.88f, 0.935f},
+                                                     {230, 130}, Engine::Color(0.3f, 0.45f, 0.9f));
+    panel->_homeButton = Engine::Ref<Engine::Button>(home);
+    panel->_settingsButton = Engine::Ref<Engine::Button>(settings);
+    panel->_homeClicked = home->OnClick.Subscribe([panel] { panel->HomeButtonClick(); });
+    panel->_settingsClicked = settings->OnClick.Subscribe([panel] { panel->SettingsButtonClick(); });
 }
 
 } // namespace UI::Panels

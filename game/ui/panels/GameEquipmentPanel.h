@@ -2,39 +2,69 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UiPanelBase.h"
+#include "game/ui/hud/HomeButtonSwitcher.h"
+#include "game/ui/hud/TimerView.h"
 #include "game/ui/panels/GamePanelData.h"
 
 #include <memory>
+#include <optional>
+
+namespace Core::Levels {
+class GameLevelsManager;
+}
 
 namespace UI::Panels {
 
-/// "GameEquipment", the HUD of the equipping stage: the countdown as minutes and seconds and the
-/// hero's stats against the opponent's. Opened with a PrepareGameEquipmentData as the level loads
-/// (full time shown), re-initialised with a ForceGameEquipmentData when the stage starts (the
-/// bars follow the hero's live stats).
+/// "GameEquipment", the HUD of the equipping stage: the countdown (TimerView), the hero's stats
+/// against the opponent's, a home button that restarts the level after an interstitial and a
+/// settings button.
+///
+/// Opened with a PrepareGameEquipmentData as the level loads: the home button is hidden, the
+/// stage's full length shows, both countdowns (the stage's and the extra time) drive the display,
+/// and a change of the hero's timer stat (a menu upgrade) changes the stage's length. Then
+/// re-initialised with a ForceGameEquipmentData when the stage starts: the home button fades in
+/// and the stats follow the hero's live ones.
 class GameEquipmentPanel final : public Orvelle::Core::Ui::UiPanelBase {
 public:
-
-    /// Seconds as "m:ss", rounded up so the last second reads 0:01.
-    [[nodiscard]] static std::string TimerText(float seconds);
+    /// Input off, a light haptic and the tap sound, "restart_event_" + level number to analytics,
+    /// the restart interstitial; once it is over the level reloads, and the HUD hides when the
+    /// curtain has closed.
+    void HomeButtonClick();
+    /// A light haptic and the tap sound, then "Settings" over the HUD.
+    void SettingsButtonClick();
+    /// Shows `currentGameTime` in whole seconds.
+    void OnTimerChangeValue(float currentGameTime);
+    /// The hero's timer stat changed: the stage's length becomes `maxGameTime`, shown at once.
+    void StartTimeWasChanged(float rawValue, float delta, float maxGameTime);
 
     static void BuildScene();
 
-    [[nodiscard]] Engine::Text* TimerView() const { return _timer.Get(); }
+    [[nodiscard]] Hud::TimerView* TimerView() const { return _view.Get(); }
     [[nodiscard]] Engine::Text* StatsView() const { return _stats.Get(); }
+    [[nodiscard]] Engine::Button* HomeButton() const { return _homeButton.Get(); }
+    [[nodiscard]] Engine::Button* SettingsButton() const { return _settingsButton.Get(); }
 
 protected:
     void OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) override;
+    void OnDestroy() override;
 
 private:
     void ShowStats(const GameEquipmentData& data);
 
-    Engine::Ref<Engine::Text> _timer;
+    Engine::Ref<Hud::TimerView> _view;
     Engine::Ref<Engine::Text> _stats;
+    Engine::Ref<Engine::Button> _homeButton;
+    Engine::Ref<Engine::Button> _settingsButton;
     std::shared_ptr<PrepareGameEquipmentData> _prepareGameEquipmentData;
-    Engine::Subscription _timerChanged;
+    Core::Levels::GameLevelsManager* _gameLevelsManager = nullptr;
+    std::optional<Hud::HomeButtonSwitcher> _homeButtonSwitcher;
+    Engine::SubscriptionBag _prepared;
+    Engine::Subscription _homeClicked;
+    Engine::Subscription _settingsClicked;
+    bool _restarting = false;
 };
 
 } // namespace UI::Panels

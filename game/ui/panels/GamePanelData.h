@@ -116,4 +116,26 @@ struct ExtraTimeUIData : Orvelle::Core::Ui::UIData {
     Core::Pause::IPauseService* PauseService = nullptr;
 };
 
+/// "LeaderBoard": true after a won level (the score grows, podium prizes are paid, the next level
+/// follows); false to look at the table from the menu, which changes nothing.
+struct LeaderBoardData : Orvelle::Core::Ui::UIData {
+    explicit LeaderBoardData(bool isLevelCompleted) : _isLevelCompleted(isLevelCompleted) {}
+    [[nodiscard]] bool IsLevelCompleted() const { return _isLevelCompleted; }
+
+private:
+    bool _isLevelCompleted;
+};
+
+/// "ExtraHit": what watching the ad (an extra hit) or refusing (the loss stands) does. The boss
+/// battle opens it, keeping the other panels, when the hero dies:
+///     auto offer = std::make_shared<ExtraHitUIData>();
+///     offer->Skip = [...] { /* the loss stands */ };
+///     offer->Reward = [...] { /* the extra hit */ };
+///     gameUIManager.ShowUiPanel(GameScenes::ExtraHit, false, offer);
+/// Exactly one of the two runs, once.
+struct ExtraHitUIData : Orvelle::Core::Ui::UIData {
+    std::function<void()> Skip;
+    std::function<void()> Reward;
+};
+
 } // namespace UI::Panels

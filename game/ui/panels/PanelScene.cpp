@@ -75,11 +75,17 @@ Engine::Text* PanelScene::AddText(Orvelle::Core::Ui::UiPanelBase& panel, const s
 Engine::Button* PanelScene::AddButton(Orvelle::Core::Ui::UiPanelBase& panel, const std::string& name,
                                       const std::string& label, Engine::Vector2 anchor, Engine::Vector2 size,
                                       Engine::Color color) {
-    Engine::GameObject* object =
-        Engine::GameObject::CreateWith<Engine::RectTransform>(name, DummyOf(panel)->GetTransform());
+    return ButtonObject(panel, name, label, anchor, size, color, nullptr)->AddComponent<Engine::Button>();
+}
+
+Engine::GameObject* PanelScene::ButtonObject(Orvelle::Core::Ui::UiPanelBase& panel, const std::string& name,
+                                             const std::string& label, Engine::Vector2 anchor,
+                                             Engine::Vector2 size, Engine::Color color,
+                                             Engine::Transform* parent) {
+    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(
+        name, parent != nullptr ? parent : DummyOf(panel)->GetTransform());
     Placed(object, anchor, size);
     object->AddComponent<Engine::Image>()->SetColor(color);
-    auto* button = object->AddComponent<Engine::Button>();
     Engine::GameObject* caption =
         Engine::GameObject::CreateWith<Engine::RectTransform>("Label", object->GetTransform());
     auto* captionRect = Engine::RectTransform::Of(caption);
@@ -92,7 +98,46 @@ Engine::Button* PanelScene::AddButton(Orvelle::Core::Ui::UiPanelBase& panel, con
     text->SetColor(Engine::Color::White());
     text->SetAlignment(Engine::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
-    return button;
+    return object;
+}
+
+Engine::Image* PanelScene::AddImage(Orvelle::Core::Ui::UiPanelBase& panel, const std::string& name,
+                                    Engine::Vector2 anchor, Engine::Vector2 size, Engine::Color color,
+                                    Engine::Transform* parent, const std::string& sprite) {
+    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(
+        name, parent != nullptr ? parent : DummyOf(panel)->GetTransform());
+    Placed(object, anchor, size);
+    auto* image = object->AddComponent<Engine::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    if (!sprite.empty()) {
+        image->SetSprite(sprite);
+    }
+    return image;
+}
+
+Engine::Text* PanelScene::AddTextUnder(Engine::Transform* parent, const std::string& name,
+                                       Engine::Vector2 anchor, Engine::Vector2 size, float fontSize,
+                                       Engine::Color color) {
+    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    Placed(object, anchor, size);
+    auto* text = object->AddComponent<Engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetColor(color);
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+Engine::GameObject* PanelScene::AddGroup(Engine::Transform* parent, const std::string& name,
+                                         Engine::Vector2 anchor, Engine::Vector2 size) {
+    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    Placed(object, anchor, size);
+    return object;
+}
+
+Engine::Transform* PanelScene::Content(Orvelle::Core::Ui::UiPanelBase& panel) {
+    return DummyOf(panel)->GetTransform();
 }
 
 } // namespace UI::Panels

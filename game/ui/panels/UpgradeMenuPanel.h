@@ -2,32 +2,99 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UiPanelBase.h"
+#include "game/ui/menu/MoneyRewardAnimation.h"
+#include "game/ui/menu/TicketView.h"
+#include "game/ui/menu/UpgradesHUD.h"
+#include "game/ui/menu/WalletView.h"
 #include "game/ui/panels/GamePanelData.h"
+#include "game/ui/panels/TextFade.h"
+#include "game/ui/panels/UpgradeMenuLook.h"
+#include "game/ui/progress/ProgressBar.h"
+#include "game/ui/tabs/ScreenTab.h"
+#include "game/ui/tabs/TabButtonsInitialisations.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+
+namespace Core::Meta {
+class Wallet;
+}
 
 namespace UI::Panels {
 
-/// "UpgradeMenu", the menu over the equipping scene before the stage starts: the wallet and the
-/// call to touch the stick. The first touch of the stick starts the stage (once) and hides the menu.
+/// "UpgradeMenu", the main menu over the equipping stage before it starts: the level number, the
+/// money, the stat upgrade buttons, the road of levels to the next boss, the footer tabs and a
+/// pulsing call to touch the stick. The first touch of the stick starts the stage (once) and
+/// hides the menu. A leaderboard prize left in memory is shown as a popup and counted up into the
+/// wallet over a second; whatever the count has not credited when the menu goes is credited then,
+/// so a prize is paid whole and once.
+///
+/// On the first level (the equipping tutorial's) the stat buttons, the road and the money stay
+/// hidden.
 class UpgradeMenuPanel final : public Orvelle::Core::Ui::UiPanelBase {
 public:
-    void DeInit() override { _pointerDown.Reset(); }
+    /// Builds the heroes tab's screen under `slot` (the heroes tab's own builder); without one the
+    /// heroes button of the footer stays locked.
+    using ScreenTabBuilder = std::function<Tabs::ScreenTab*(Engine::Transform* slot)>;
 
-    static void BuildScene();
+    void DeInit() override;
+
+    /// The first pointer-down on the stick.
+    void OnStartGameButtonClicked();
+    /// Shows or hides, together, the play text, the road, the money and the stat buttons.
+    void SetItemsForTutorial(bool state);
+
+    static void BuildScene(const UpgradeMenuLook& look, const ScreenTabBuilder& heroesTab = {});
+
+    [[nodiscard]] Menu::UpgradesHUD* UpgradesHUD() const { return _upgradesHUD.Get(); }
+    [[nodiscard]] Menu::WalletView* WalletView() const { return _walletView.Get(); }
+    [[nodiscard]] Menu::MoneyRewardAnimation* MoneyRewardAnimation() const {
+        return _moneyRewardAnimation.Get();
+    }
+    [[nodiscard]] Progress::ProgressBar* ProgressBar() const { return _progressBar.Get(); }
+    [[nodiscard]] Tabs::TabButtonsInitialisations* Tabs() const { return _tabButtonsInitialisation.Get(); }
+    [[nodiscard]] Engine::Text* PlayText() const { return _playText.Get(); }
+    [[nodiscard]] Engine::Button* LeaderboardButton() const { return _leaderboardButton.Get(); }
+    /// The prize the count-up still has to credit.
+    [[nodiscard]] int PrizeLeftToCredit() const { return _prizeAmount - _prevMoneyAccrual; }
 
 protected:
     void OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
-    void StartGame();
+    void OnCompleteMoneyRewardAnimation();
+    /// Credits `t` (0 to 1) of the prize, less what has been credited.
+    void AddMoney(float t);
+    void FinishPrize();
 
-    Engine::Ref<Engine::Text> _money;
-    std::shared_ptr<UpgradeMenuData> _data;
+    Engine::Ref<Menu::UpgradesHUD> _upgradesHUD;
+    Engine::Ref<Engine::Text> _playText;
+    TextFadeAnimationConfig _textFadeAnimationConfig;
+    Engine::Ref<Tabs::TabButtonsInitialisations> _tabButtonsInitialisation;
+    Engine::Ref<Menu::WalletView> _walletView;
+    Engine::Ref<Menu::TicketView> _ticketView;
+    Engine::Ref<Menu::MoneyRewardAnimation> _moneyRewardAnimation;
+    Engine::Ref<Progress::ProgressBar> _progressBar;
+    Engine::Ref<Engine::Button> _leaderboardButton;
+    Engine::Ref<Engine::Button> _heroesButton;
+
+    std::shared_ptr<UpgradeMenuData> _upgradeMenuData;
+    Core::Meta::Wallet* _wallet = nullptr;
+    std::unique_ptr<TextFade> _textFade;
     Engine::Subscription _pointerDown;
-    bool _started = false;
+    Engine::Subscription _leaderboardClicked;
+    Engine::Subscription _heroesClicked;
+
+    int _prizeAmount = 0;
+    int _prevMoneyAccrual = 0;
+    bool _countingUp = false;
+    float _countElapsed = 0.0f;
 };
 
 } // namespace UI::Panels

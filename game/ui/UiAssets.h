@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+class Assets;
+}
+
+namespace UI {
+
+/// The configuration kinds of the game's screens: "extra-screens" (ExtraScreenDataConfig),
+/// "text-fades" (TextFadeAnimationConfig), "stat-upgrade-button-views" (StatUpgradeButtonViewConfig),
+/// "tab-buttons" (TabButtonsConfig) and "progress-bars" (ProgressBarData).
+void RegisterUiAssets(Engine::Assets& assets);
+
+} // namespace UI

@@ -158,6 +158,10 @@ void UpgradeMenuPanel::AddMoney(float t) {
         return;
     }
     const int accrual = static_cast<int>(t * static_cast<float>(_prizeAmount));
+    // Only forward: once the rest has been paid (the menu going early), a late step pays nothing.
+    if (accrual <= _prevMoneyAccrual) {
+        return;
+    }
     _wallet->AddMoney(accrual - _prevMoneyAccrual);
     _prevMoneyAccrual = accrual;
 }

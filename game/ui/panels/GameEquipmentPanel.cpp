@@ -58,7 +58,8 @@ void GameEquipmentPanel::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data)
         }
         Core::Tutorial::TutorialService* tutorial = prepare->TutorialService;
         if (Hud::TimerView* view = _view.Get()) {
-            view->IsTutorial = tutorial != nullptr && tutorial->NeedShowEquipmentTutorial();
+            view->IsTutorial =
+                tutorial != nullptr && tutorial->EquipmentState() && tutorial->NeedShowEquipmentTutorial();
         }
     } else if (auto force = std::dynamic_pointer_cast<ForceGameEquipmentData>(data)) {
         _homeButtonSwitcher->ShowSmooth();

@@ -12,6 +12,7 @@
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/levels/GameProgressService.h"
 #include "game/shell/settings/VisualSettingService.h"
+#include "game/shell/tutorial/TutorialService.h"
 #include "game/ui/leaderboard/LeaderBoardSaveLoadService.h"
 #include "game/ui/panels/GameScenes.h"
 #include "game/ui/panels/GameUIManager.h"
@@ -79,11 +80,15 @@ void UpgradeMenuPanel::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
         }
     }
 
-    // The first level is the equipping tutorial's: only the call to touch the stick shows.
-    if (levels.CurrentLevelIndex() == 0) {
+    // The first level is the equipping tutorial's: the menu shows only the call to touch the
+    // stick, and not even that while the tutorial's own drag hint is due.
+    const auto* tutorial = container.TryResolve<Core::Tutorial::TutorialService>();
+    if (tutorial != nullptr ? tutorial->EquipmentState() : levels.CurrentLevelIndex() == 0) {
         SetItemsForTutorial(false);
-        if (Engine::Text* play = _playText.Get()) {
-            play->GetGameObject()->SetActive(true);
+        if (tutorial == nullptr || !tutorial->NeedShowEquipmentTutorial()) {
+            if (Engine::Text* play = _playText.Get()) {
+                play->GetGameObject()->SetActive(true);
+            }
         }
     }
 

@@ -34,7 +34,7 @@ namespace UI::Panels {
 /// so a prize is paid whole and once.
 ///
 /// On the first level (the equipping tutorial's) the stat buttons, the road and the money stay
-/// hidden.
+/// hidden, and the call to play too while the tutorial is due.
 class UpgradeMenuPanel final : public Orvelle::Core::Ui::UiPanelBase {
 public:
     /// Builds the heroes tab's screen under `slot` (the heroes tab's own builder); without one the

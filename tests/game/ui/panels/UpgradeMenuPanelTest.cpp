@@ -102,13 +102,16 @@ TEST_F(UpgradeMenuPanelTest, AdOffersBeginAtLevelThree) {
     }
 }
 
-TEST_F(UpgradeMenuPanelTest, TheFirstLevelShowsOnlyTheCallToPlay) {
-    UI::Panels::UpgradeMenuPanel* menu = StartAtLevel(0, 500);
-    ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->PlayText()->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(menu->ProgressBar()->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(menu->WalletView()->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(menu->UpgradesHUD()->StatsImprover()->GetGameObject()->ActiveSelf());
+TEST_F(UpgradeMenuPanelTest, TheFirstLevelShowsOnlyTheCallToPlayAndNotEvenThatWhileTheTutorialIsDue) {
+    for (const bool tutorialDue : {false, true}) {
+        UI::Panels::UpgradeMenuPanel* menu = StartAtLevel(0, 500, tutorialDue);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->PlayText()->GetGameObject()->ActiveSelf(), !tutorialDue);
+        EXPECT_FALSE(menu->ProgressBar()->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(menu->WalletView()->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(menu->UpgradesHUD()->StatsImprover()->GetGameObject()->ActiveSelf());
+        Quit();
+    }
 }
 
 TEST_F(UpgradeMenuPanelTest, APrizeIsCountedIntoTheWalletWholeAndOnce) {

@@ -24,10 +24,10 @@ namespace {
 /// The menu as the game opens it over the equipping stage of a saved level.
 class UpgradeMenuPanelTest : public ShellTest {
 protected:
-    UI::Panels::UpgradeMenuPanel* StartAtLevel(int levelIndex, int money) {
+    UI::Panels::UpgradeMenuPanel* StartAtLevel(int levelIndex, int money, bool firstEnter = false) {
         std::filesystem::create_directories(dataFolder / "FileData");
-        std::ofstream(FileData("Player"))
-            << R"({"LevelIndex": )" << levelIndex << R"(, "Money": )" << money << "}";
+        std::ofstream(FileData("Player")) << R"({"LevelIndex": )" << levelIndex << R"(, "Money": )" << money
+                                          << R"(, "FirstEnter": )" << (firstEnter ? "true" : "false") << "}";
         Fresh();
         Start();
         if (!RunStartUp()) {

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/services/PublisherSdk.h"
 #include "engine/storage/Json.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/battle/BattleFinishHandlers.h"
 #include "game/gameplay/camera/PlayerCamera.h"
 #include "game/gameplay/entities/enemies/AIBossPlayers.h"
 #include "game/gameplay/entities/enemies/Boss.h"
@@ -13,6 +15,7 @@
 #include "game/gameplay/money/ResourcesBackpack.h"
 #include "game/gameplay/platforms/DefaultEquippingPlatform.h"
 #include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
+#include "game/shell/bootstrap/FightSceneBootstrappers.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/support/ShellTest.h"
 #include "game/ui/leaderboard/LeaderBoardSaveLoadService.h"
@@ -20,6 +23,7 @@
 #include "game/ui/panels/GameUIManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -33,9 +37,8 @@ struct FightKind {
     const char* hud;
 };
 
-/// The whole shell over the authored configuration, from start-up to a fight and back home, then
-/// a second start over the same data.
-class ShellFlowTest : public ShellTest, public ::testing::WithParamInterface<FightKind> {
+/// What the flows share: finding things in the loaded scenes, panel and scene state, analytics.
+class ShellFlow : public ShellTest {
 protected:
     template <class T>
     static T* FindInScene(const char* sceneName) {
@@ -65,6 +68,10 @@ protected:
         }));
     }
 };
+
+/// The whole shell over the authored configuration, from start-up to a fight and back home, then
+/// a second start over the same data.
+class ShellFlowTest : public ShellFlow, public ::testing::WithParamInterface<FightKind> {};
 
 TEST_P(ShellFlowTest, StartUpStageFightHomeAndASecondStart) {
     const FightKind kind = GetParam();
@@ -151,5 +158,102 @@ INSTANTIATE_TEST_SUITE_P(EachFightKind, ShellFlowTest,
                                            FightKind{1, "AIFightScene", "BossFightUI"},
                                            FightKind{2, "ArenaFightScene", "ArenaFightUI"}),
                          [](const auto& info) { return std::string(info.param.fightScene); });
+
+struct DuelCase {
+    const char* name;
+    /// The hero's stats when the stage starts: what buying the stage's items would give, or nothing.
+    int damage;
+    int health;
+    bool wins;
+};
+
+/// Level 1's boss fight played through the HUD's tap area with ordinary taps (while the needle is
+/// in the middle half of the gauge): the equipped hero wins, the hero who bought nothing loses.
+class BossFightFlowTest : public ShellFlow, public ::testing::WithParamInterface<DuelCase> {};
+
+TEST_P(BossFightFlowTest, TheDuelEndsInTheLevelsOutcomeAndItsReward) {
+    const DuelCase duel = GetParam();
+    std::filesystem::create_directories(dataFolder / "FileData");
+    std::ofstream(FileData("Player")) << R"({"LevelIndex": 0})";
+    Fresh();
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    ASSERT_TRUE(runtime->RunUntil([this] { return PanelInited("GameEquipment"); }, 240));
+    auto* stage = FindInScene<Core::Bootstrap::EquipmentStageSceneBootstrapper>("EquipmentStageScene");
+    auto* hero = FindInScene<Core::Entities::Player::EquippingPlayer>("EquipmentStageScene");
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(hero, nullptr);
+    Engine::Input::Enqueue(Engine::JoystickAxis{{1, 0}});
+    ASSERT_TRUE(runtime->RunUntil([&] { return stage->IsStarted(); }, 10));
+    Engine::Input::Enqueue(Engine::JoystickAxis{{0, 0}});
+    hero->Stats()->DamageStat()->SetRawValue(static_cast<float>(duel.damage));
+    hero->Stats()->HealthPointsStat()->SetRawValue(static_cast<float>(duel.health));
+
+    Core::Bootstrap::FightSceneBootstrap* fight = nullptr;
+    ASSERT_TRUE(runtime->RunUntil(
+        [&] {
+            fight = Settled("BossFightScene")
+                        ? FindInScene<Core::Bootstrap::BossFightSceneBootstrapper>("BossFightScene")
+                        : nullptr;
+            return fight != nullptr && fight->Battle() != nullptr;
+        },
+        60 * 120));
+    auto* hud = FindInScene<UI::Panels::FightUIPanelBase>("BossFightUI");
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->ImpactScale(), nullptr);
+    ASSERT_NE(hud->ClickArea(), nullptr);
+    const Engine::Rect area = Engine::RectTransform::Of(hud->ClickArea())->GetScreenRect();
+    const Engine::Vector2 tapPoint{area.x + area.width * 0.5f, area.y + area.height * 0.3f};
+    EXPECT_EQ(fight->Player()->Stats()->DamageStat()->RawValue(), static_cast<float>(duel.damage));
+
+    // Tap whenever the needle sweeps through the middle half; a tap outside the hero's turn does
+    // nothing, so the taps of the enemy's turn are harmless.
+    bool pressed = false;
+    int taps = 0;
+    ASSERT_TRUE(runtime->RunUntil(
+        [&] {
+            if (pressed) {
+                Engine::Input::Enqueue(Engine::PointerUp{tapPoint});
+                pressed = false;
+            } else if (hud->ImpactScale()->IsSliding() && std::fabs(hud->ImpactScale()->T()) < 0.5f) {
+                Engine::Input::Enqueue(Engine::PointerDown{tapPoint});
+                pressed = true;
+                ++taps;
+            }
+            return fight->FinishHandler() != nullptr && !fight->FinishHandler()->ShownPanel().empty();
+        },
+        60 * 180));
+    EXPECT_TRUE(fight->Battle()->IsFinished());
+    EXPECT_GE(taps, 3);
+    const auto& record = fight->FinishHandler()->ShownRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Wallet, &Resolve<Core::Meta::Wallet>());
+    if (duel.wins) {
+        EXPECT_TRUE(fight->Enemy()->IsDead());
+        EXPECT_FALSE(fight->Player()->IsDead());
+        EXPECT_EQ(fight->FinishHandler()->ShownPanel(), "AfterLevelReward");
+        EXPECT_EQ(record->MoneyCount, 60) << "level 1's win reward";
+        EXPECT_EQ(CountEvents("level_completed"), 1);
+        EXPECT_EQ(CountEvents("level_failed"), 0);
+    } else {
+        EXPECT_TRUE(fight->Player()->IsDead());
+        EXPECT_FALSE(fight->Enemy()->IsDead());
+        EXPECT_EQ(fight->FinishHandler()->ShownPanel(), "AfterLevelRewardLose");
+        EXPECT_EQ(record->MoneyCount, 20) << "level 1's loss reward";
+        EXPECT_EQ(record->IDNextCharacter, -1);
+        EXPECT_EQ(CountEvents("level_failed"), 1);
+        EXPECT_EQ(CountEvents("level_completed"), 0);
+    }
+    EXPECT_FALSE(log.Has("Not cast boss fighting player!!!"));
+
+    // The outcome stays: nothing more happens while the scene stays.
+    runtime->RunFrames(240);
+    EXPECT_EQ(CountEvents("level_completed") + CountEvents("level_failed"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelOne, BossFightFlowTest,
+                         ::testing::Values(DuelCase{"EquippedWins", 20, 179, true},
+                                           DuelCase{"UnequippedLoses", 10, 100, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/shell/configs/WeaponType.h"
+
 #include <functional>
 
 namespace Core::Entities {
@@ -17,6 +19,10 @@ public:
     virtual void SetSpeed(float speed) = 0;
     /// Switches the animator on or off (off freezes it: no time passes, no events fire).
     virtual void EnableAnimator(bool isEnable) = 0;
+    /// The kind of weapon the attack swings (the hero's hit sound follows it); None by default.
+    [[nodiscard]] virtual Configs::Equipment::WeaponType GetCurrentWeaponType() const {
+        return Configs::Equipment::WeaponType::None;
+    }
 };
 
 } // namespace Core::Entities

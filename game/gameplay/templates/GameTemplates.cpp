@@ -1,5 +1,6 @@
 #include "game/gameplay/templates/GameTemplates.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -14,12 +15,16 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/rig/Humanoid.h"
+#include "engine/rig/Rig.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/entities/EntityAnimatorInterlayer.h"
+#include "game/gameplay/entities/attack/EntityAttack.h"
 #include "game/gameplay/entities/enemies/AIBossPlayers.h"
 #include "game/gameplay/entities/enemies/Boss.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
@@ -45,6 +50,7 @@
 #include "game/shell/tutorial/TutorialArrow.h"
 #include "game/shell/tutorial/TutorialService.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,10 +208,48 @@ void Fighter(GameObject& root, float height, Color body, Color head) {
     }
 }
 
+// Gives a fighter its attack and an animator wrapper over `animator` playing `controller`.
+template <class TEntity>
+TEntity* Armed(GameObject& root, Engine::Animator* animator, const char* controller) {
+    auto* entity = root.AddComponent<TEntity>();
+    auto* attack = root.AddComponent<Entities::EntityAttack>();
+    auto* wrapper = root.AddComponent<Entities::EntityAnimatorInterlayer>();
+    wrapper->SetEntity(entity);
+    wrapper->SetControllerName(controller);
+    wrapper->SetAnimator(animator);
+    entity->SetAttack(attack);
+    entity->InitAnimator(wrapper);
+    return entity;
+}
+
+// A boss: a humanoid about twice a hero's height; its build (broad, heavy or tall) and colours
+// follow its name, so the bosses of one biome stand apart.
 void Boss(GameObject& root) {
     const Palette palette = PaletteOf(root.Name());
-    Fighter(root, 3.2f, palette.accent, Color(0.35f, 0.12f, 0.10f));
-    root.AddComponent<Entities::Enemies::Boss>();
+    const std::string& name = root.Name();
+    Engine::HumanoidLook look;
+    const size_t build = std::hash<std::string>{}(name) % 3;
+    const float scale = build == 2 ? 2.1f : 1.85f;
+    look.legLength = 0.8f * scale;
+    look.legThickness = 0.22f * scale * (build == 1 ? 1.4f : 1.0f);
+    look.hipWidth = 0.3f * scale;
+    look.bodyHeight = 0.62f * scale;
+    look.bodyWidth = 0.62f * scale * (build == 1 ? 1.35f : 1.0f);
+    look.bodyDepth = 0.4f * scale;
+    look.bodyShape = build == 1 ? PrimitiveType::Sphere : PrimitiveType::Cube;
+    look.headSize = 0.36f * scale;
+    look.headShape = build == 0 ? PrimitiveType::Cube : PrimitiveType::Sphere;
+    look.armLength = 0.66f * scale;
+    look.armThickness = 0.18f * scale;
+    look.handSize = 0.2f * scale;
+    look.bodyColor = palette.accent;
+    look.armColor = palette.accent;
+    look.headColor = Color(0.35f, 0.12f, 0.10f);
+    look.handColor = Color(0.35f, 0.12f, 0.10f);
+    look.legColor = Color(0.22f, 0.18f, 0.20f);
+    Engine::Rig* rig = Engine::Humanoid::Create(look, "Model", root.GetTransform());
+    auto* animator = rig->GetGameObject()->AddComponent<Engine::Animator>();
+    Armed<Entities::Enemies::Boss>(root, animator, "Boss");
 }
 
 constexpr Color RivalColor{0.86f, 0.22f, 0.26f};
@@ -280,11 +324,23 @@ Environment::CounterBackpack* MoneyCounter(GameObject& root, Environment::Resour
     return counter;
 }
 
+// A fighter of the turn-based fights: a humanoid of a hero's size whose animator plays the
+// humanoid graph, so its swings land on their hit events.
+Engine::Animator* FightingFigure(GameObject& root, Color body) {
+    Engine::HumanoidLook look;
+    look.bodyColor = body;
+    look.armColor = body;
+    look.headColor = SkinColor;
+    look.handColor = SkinColor;
+    Engine::Rig* rig = Engine::Humanoid::Create(look, "Model", root.GetTransform());
+    return rig->GetGameObject()->AddComponent<Engine::Animator>();
+}
+
 template <class TFighter>
 void Hero(GameObject& root) {
-    Fighter(root, HeroHeight, HeroColor, SkinColor);
+    Engine::Animator* animator = FightingFigure(root, HeroColor);
     root.AddComponent<Equipment::ItemsBackpackView>()->Init(HeroAnchors(root));
-    root.AddComponent<TFighter>();
+    Armed<TFighter>(root, animator, "Humanoid");
 }
 
 // The stage's hero moves, buys and carries the money: its body, the stick-driven movement, the
@@ -321,8 +377,7 @@ void EquippingHero(GameObject& root) {
 }
 
 void FightingRival(GameObject& root) {
-    Fighter(root, 1.8f, RivalColor, SkinColor);
-    root.AddComponent<Entities::Enemies::FightingAIBossPlayer>();
+    Armed<Entities::Enemies::FightingAIBossPlayer>(root, FightingFigure(root, RivalColor), "Humanoid");
 }
 
 bool NameHas(const std::string& name, const char* word) {

@@ -8,6 +8,7 @@
 #include "engine/di/SceneContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "game/gameplay/battle/BattleFinishHandlerFactory.h"
 #include "game/gameplay/camera/PlayerCamera.h"
 #include "game/gameplay/entities/ShareDataProviders.h"
 #include "game/gameplay/entities/enemies/AIBossPlayers.h"
@@ -16,6 +17,7 @@
 #include "game/gameplay/entities/player/PlayerMetaService.h"
 #include "game/gameplay/input/IPlayerMovementInput.h"
 #include "game/shell/Wallet.h"
+#include "game/shell/bootstrap/RoutineRunner.h"
 #include "game/shell/installers/FightSceneInstallers.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/levels/ModeBuilders.h"
@@ -23,6 +25,7 @@
 #include "game/shell/settings/VisualSettingService.h"
 #include "game/shell/tutorial/TutorialService.h"
 #include "game/ui/panels/FightUIPanelFactory.h"
+#include "game/ui/panels/FightUIPanels.h"
 #include "game/ui/panels/GamePanelData.h"
 #include "game/ui/panels/GameScenes.h"
 #include "game/ui/panels/GameUIManager.h"
@@ -52,12 +55,42 @@ void FightSceneBootstrap::Init() {
     _panelFactory = std::make_unique<UI::Panels::FightUIPanelFactory>(
         player->Stats(), enemy->Stats(), *_gameLevelsManager, *_gameUIManager, *_playerWallet, *_tempWallet,
         *_playerMetaService);
+    _battleRoutines = GetGameObject()->AddComponent<RoutineRunner>();
     // A scene disposed before its HUD loaded drops the factory and so its subscription.
-    _panelFactory->Show([this] { _hudLoaded = true; });
+    _panelFactory->Show([this] {
+        _hudLoaded = true;
+        StartBattle();
+    });
+}
+
+void FightSceneBootstrap::StartBattle() {
+    Entities::Entity* enemy = _entity.Get();
+    Entities::Player::BossFightingPlayer* player = _player.Get();
+    if (enemy == nullptr || player == nullptr || _battle) {
+        return;
+    }
+    Engine::DiContainer& application = Engine::DiContainer::Application();
+    auto* scale =
+        application.TryResolve<ImpactScaleData::ImpactScale>(UI::Panels::FightUIPanelBase::ImpactScaleKey);
+    auto* click =
+        application.TryResolve<UI::Input::InstantClickNotifier>(UI::Panels::FightUIPanelBase::ClickAreaKey);
+    _battle =
+        std::make_unique<Battles::Battle>(*player, *enemy, scale, click, *_battleRoutines, *_gameUIManager);
+    _battle->StartBattle();
+    _finishHandler =
+        Battles::BattleFinishHandlerFactory(*_battle, *_gameLevelsManager, *_playerWallet, *_gameUIManager,
+                                            _gameLevelsManager->CurrentLevel().CurrencyReward(), *enemy)
+            .Create();
 }
 
 void FightSceneBootstrap::Dispose() {
     _panelFactory.reset();
+    if (_finishHandler) {
+        _finishHandler->Dispose();
+    }
+    if (_battle) {
+        _battle->Dispose();
+    }
 }
 
 void FightSceneBootstrap::Start() {

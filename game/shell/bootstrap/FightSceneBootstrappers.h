@@ -4,6 +4,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/gameplay/battle/Battle.h"
+#include "game/gameplay/battle/BattleFinishHandlers.h"
 #include "game/gameplay/camera/PlayerCamera.h"
 #include "game/gameplay/entities/player/FightingPlayers.h"
 #include "game/shell/Wallet.h"
@@ -43,9 +45,12 @@ class FightUIPanelFactory;
 namespace Core::Bootstrap {
 
 /// The shared root of the two turn-based fight scenes. Init: the base's work, the fight platform
-/// under the view port, then the fight HUD through FightUIPanelFactory; the battle starts once the
-/// HUD has loaded. Its scene becomes the engine's active scene when it is initialised; from its
-/// first frame it waits for that, then applies its fog once.
+/// under the view port, then the fight HUD through FightUIPanelFactory. Once the HUD has loaded,
+/// the battle is made with the HUD's published gauge ("ImpactScale") and tap area ("ClickArea"),
+/// started, and given the level's finish handler. Its delays run on a runner of this scene, so
+/// leaving the scene ends them; Dispose ends the battle and the handler. Its scene becomes the
+/// engine's active scene when it is initialised; from its first frame it waits for that, then
+/// applies its fog once.
 class FightSceneBootstrap : public SceneBootstrap {
 public:
     void Init() override;
@@ -55,6 +60,10 @@ public:
 
     [[nodiscard]] bool IsHudLoaded() const { return _hudLoaded; }
     [[nodiscard]] Entities::Entity* Enemy() const { return _entity.Get(); }
+    [[nodiscard]] Entities::Player::BossFightingPlayer* Player() const { return _player.Get(); }
+    /// The duel and its finish handler once the HUD has loaded; null before.
+    [[nodiscard]] Battles::Battle* Battle() const { return _battle.get(); }
+    [[nodiscard]] Battles::BattleFinishHandlerBase* FinishHandler() const { return _finishHandler.get(); }
     void SetFightPlatformViewPort(Engine::Transform* viewPort) { _fightPlatformViewPort = viewPort; }
 
 protected:
@@ -69,11 +78,15 @@ protected:
 
 private:
     Engine::Task<void> WaitForActiveScene();
+    void StartBattle();
 
     Engine::Ref<Engine::Transform> _fightPlatformViewPort;
     Engine::Ref<Entities::Entity> _entity;
     std::unique_ptr<Meta::Wallet> _tempWallet;
     std::unique_ptr<UI::Panels::FightUIPanelFactory> _panelFactory;
+    IRoutineRunner* _battleRoutines = nullptr;
+    std::unique_ptr<Battles::Battle> _battle;
+    std::unique_ptr<Battles::BattleFinishHandlerBase> _finishHandler;
     bool _hudLoaded = false;
 };
 

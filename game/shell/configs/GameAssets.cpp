@@ -28,6 +28,7 @@
 #include "game/shell/configs/VisualSetting.h"
 #include "game/shell/configs/WeaponEquipmentItemConfig.h"
 #include "game/ui/UiAssets.h"
+#include "game/ui/gauge/ImpactScaleConfig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +73,8 @@ void RegisterGameAssets(Engine::Assets& assets) {
     assets.RegisterType<Entities::EntityConfig, Entities::PlayerConfig>("PlayerConfig");
     assets.RegisterType<Entities::EntityConfig, Entities::PlayerMetaConfig>("PlayerMetaConfig");
     assets.RegisterType<Entities::EntityConfig, Entities::ArenaMonsterConfig>("ArenaMonsterConfig");
+
+    assets.RegisterKind<ImpactScaleData::ImpactScaleConfig>("impact-scales");
 
     RegisterShellAssets(assets);
 }
@@ -179,6 +182,14 @@ void Check(AssetProblems& problems, const Environment::PedestalLayoutConfig& con
     }
 }
 
+// A gauge needs a pass that takes time and a maximum that is a bonus.
+void Check(AssetProblems& problems, const ImpactScaleData::ImpactScaleConfig& config) {
+    if (!(config.Duration() > 0.0f)) {
+        problems.Add("_duration", "must be above 0");
+    }
+    problems.AtLeast("_bonusMultiplier", config.BonusMultiplier(), 1.0f);
+}
+
 void Check(AssetProblems& problems, const Entities::EntityConfig& config) {
     CheckStats(problems, "_startStats", config.StartStats());
     if (const auto* player = dynamic_cast<const Entities::PlayerConfig*>(&config)) {
@@ -265,6 +276,7 @@ void ValidateGameAssets(const Engine::Assets& assets, const Engine::ObjectTempla
     CheckAll<Environment::PedestalViewConfig>(assets, problems, "pedestal-views");
     CheckAll<Environment::PedestalLayoutConfig>(assets, problems, "pedestal-layouts");
     CheckAll<Entities::EntityConfig>(assets, problems, "entities");
+    CheckAll<ImpactScaleData::ImpactScaleConfig>(assets, problems, "impact-scales");
     if (templates != nullptr) {
         CheckTemplates(assets, problems, *templates);
     }

@@ -138,4 +138,21 @@ struct ExtraHitUIData : Orvelle::Core::Ui::UIData {
     std::function<void()> Reward;
 };
 
+/// "AfterLevelReward" and "AfterLevelRewardLose": the base reward, the wallet it goes to and the
+/// progress towards the next hero (0, 1, -1 and no sprites after a loss).
+struct AfterLevelRewardData : Orvelle::Core::Ui::UIData {
+    AfterLevelRewardData(Core::Meta::Wallet* wallet, float giftProgressStartValue, float giftProgressEndValue,
+                         int moneyCount, int idNextCharacter, std::string background, std::string fill)
+        : Wallet(wallet), Background(std::move(background)), Fill(std::move(fill)),
+          GiftProgressStartValue(giftProgressStartValue), GiftProgressEndValue(giftProgressEndValue),
+          MoneyCount(moneyCount), IDNextCharacter(idNextCharacter) {}
+    Core::Meta::Wallet* Wallet;
+    std::string Background;
+    std::string Fill;
+    float GiftProgressStartValue;
+    float GiftProgressEndValue;
+    int MoneyCount;
+    int IDNextCharacter;
+};
+
 } // namespace UI::Panels

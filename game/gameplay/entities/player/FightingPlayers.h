@@ -14,6 +14,9 @@ class BossFightingPlayer final : public Player {
 public:
     void Init(const PlayerSharedData& data);
     [[nodiscard]] const std::vector<Equipment::EquipmentItemData>& Items() const { return _items; }
+    /// The extra hit's reward: health 1 (its maximum kept), alive again so a second death is
+    /// reported, and the animator wrapper's revive.
+    void RewardResurrection();
 
 private:
     std::vector<Equipment::EquipmentItemData> _items;

@@ -1,3 +1,5 @@
+#include "game/gameplay/entities/EntityAnimatorInterlayer.h"
+#include "game/gameplay/entities/IReviveAnimator.h"
 #include "game/gameplay/entities/MovementSpeedStat.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
 #include "game/gameplay/entities/player/FightingPlayers.h"
@@ -63,6 +65,18 @@ void BossFightingPlayer::Init(const PlayerSharedData& data) {
     SetStats(data.Stats());
     _items = data.EquipmentItems;
     ShowItems(*this, _items);
+}
+
+void BossFightingPlayer::RewardResurrection() {
+    if (Stats()) {
+        Stats()->HealthPointsStat()->SetRawValue(1.0f);
+    }
+    ResetDeath();
+    if (auto* revive = dynamic_cast<IReviveAnimator*>(AnimatorInterlayer())) {
+        revive->Revive();
+    } else if (auto* animator = dynamic_cast<EntityAnimatorInterlayer*>(AnimatorInterlayer())) {
+        animator->Revive();
+    }
 }
 
 void ArenaFightingPlayer::Init(const PlayerSharedData& data, const MovementSpeedStat& movementSpeedStat) {

@@ -40,12 +40,12 @@ TEST_F(ModeBuilderScenesTest, TheArenaShowsItsMonstersTogether) {
 TEST_F(ModeBuilderScenesTest, EveryAttemptAtABossLevelStartsTheBossAtFullHealth) {
     StartAt(0);
     const auto first = Levels().CurrentLevel().GetModeManualStats();
-    EXPECT_EQ(first->HealthPointsStat()->RawValue(), 90.0f);
+    EXPECT_EQ(first->HealthPointsStat()->RawValue(), 180.0f);
     first->HealthPointsStat()->SetRawValue(10.0f);
     Reload();
     const auto second = Levels().CurrentLevel().GetModeManualStats();
     EXPECT_NE(first, second);
-    EXPECT_EQ(second->HealthPointsStat()->RawValue(), 90.0f);
+    EXPECT_EQ(second->HealthPointsStat()->RawValue(), 180.0f);
 }
 
 TEST_F(ModeBuilderScenesTest, RivalsAreMadeFreshForEachSceneAndWaitForTheStage) {

@@ -256,4 +256,66 @@ INSTANTIATE_TEST_SUITE_P(LevelOne, BossFightFlowTest,
                                            DuelCase{"UnequippedLoses", 10, 100, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ArenaCase {
+    const char* name;
+    int damage;
+    int health;
+    bool wins;
+};
+
+/// Level 3's monster arena: a hero who hits hard enough outlasts every monster, one who cannot
+/// falls to the first that touches it. The arena reports no level outcome to analytics.
+class ArenaFightFlowTest : public ShellFlow, public ::testing::WithParamInterface<ArenaCase> {};
+
+TEST_P(ArenaFightFlowTest, TheLastMonstersDeathWinsAndTheHerosLoses) {
+    const ArenaCase arena = GetParam();
+    std::filesystem::create_directories(dataFolder / "FileData");
+    std::ofstream(FileData("Player")) << R"({"LevelIndex": 2})";
+    Fresh();
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    ASSERT_TRUE(runtime->RunUntil([this] { return PanelInited("GameEquipment"); }, 240));
+    auto* stage = FindInScene<Core::Bootstrap::EquipmentStageSceneBootstrapper>("EquipmentStageScene");
+    auto* hero = FindInScene<Core::Entities::Player::EquippingPlayer>("EquipmentStageScene");
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(hero, nullptr);
+    Engine::Input::Enqueue(Engine::JoystickAxis{{1, 0}});
+    ASSERT_TRUE(runtime->RunUntil([&] { return stage->IsStarted(); }, 10));
+    Engine::Input::Enqueue(Engine::JoystickAxis{{0, 0}});
+    hero->Stats()->DamageStat()->SetRawValue(static_cast<float>(arena.damage));
+    hero->Stats()->HealthPointsStat()->SetRawValue(static_cast<float>(arena.health));
+
+    Core::Bootstrap::ArenaFightSceneBootstrapper* fight = nullptr;
+    ASSERT_TRUE(runtime->RunUntil(
+        [&] {
+            fight = Settled("ArenaFightScene")
+                        ? FindInScene<Core::Bootstrap::ArenaFightSceneBootstrapper>("ArenaFightScene")
+                        : nullptr;
+            return fight != nullptr && fight->IsHudLoaded();
+        },
+        60 * 120));
+    ASSERT_NE(fight->Spawner(), nullptr);
+    EXPECT_EQ(fight->Spawner()->DefinedMonsters().size(), 4u) << "three raiders and a berserker";
+    ASSERT_TRUE(runtime->RunUntil([&] { return !fight->ShownPanel().empty(); }, 60 * 90));
+    const auto& record = fight->ShownRecord();
+    ASSERT_NE(record, nullptr);
+    if (arena.wins) {
+        EXPECT_EQ(fight->ShownPanel(), "AfterLevelReward");
+        EXPECT_EQ(fight->Spawner()->AliveMonstersCount(), 0);
+    } else {
+        EXPECT_EQ(fight->ShownPanel(), "AfterLevelRewardLose");
+        EXPECT_GT(fight->Spawner()->AliveMonstersCount(), 0);
+    }
+    EXPECT_EQ(record->IDNextCharacter, -1);
+    EXPECT_EQ(CountEvents("level_completed") + CountEvents("level_failed"), 0);
+    const std::string outcome = fight->ShownPanel();
+    runtime->RunFrames(240);
+    EXPECT_EQ(fight->ShownPanel(), outcome) << "the outcome is final";
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelThree, ArenaFightFlowTest,
+                         ::testing::Values(ArenaCase{"StrongHeroWins", 200, 1000, true},
+                                           ArenaCase{"FrailHeroLoses", 1, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -18,6 +18,7 @@
 #include "engine/rig/Humanoid.h"
 #include "engine/rig/Rig.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/sensors/RangeSensor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -25,8 +26,12 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/entities/EntityAnimatorInterlayer.h"
 #include "game/gameplay/entities/attack/EntityAttack.h"
+#include "game/gameplay/entities/attack/MonsterAttack.h"
+#include "game/gameplay/entities/attack/PlayerSplashMeleeAttack.h"
 #include "game/gameplay/entities/enemies/AIBossPlayers.h"
+#include "game/gameplay/entities/enemies/ArenaMonster.h"
 #include "game/gameplay/entities/enemies/Boss.h"
+#include "game/gameplay/entities/enemies/MovementToPlayer.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
 #include "game/gameplay/entities/player/FightingPlayers.h"
 #include "game/gameplay/entities/player/PlayerMovement.h"
@@ -49,6 +54,7 @@
 #include "game/shell/configs/PedestalLayoutConfig.h"
 #include "game/shell/tutorial/TutorialArrow.h"
 #include "game/shell/tutorial/TutorialService.h"
+#include "game/shell/tools/SensorByType.h"
 
 #include <functional>
 #include <memory>
@@ -261,10 +267,41 @@ void Rival(GameObject& root) {
     root.AddComponent<Entities::Enemies::AIBossPlayer>();
 }
 
+// An arena monster: a squat humanoid in its biome's accent that chases the hero on a body of its
+// own and hits on contact; its configuration has the template's name.
 void Monster(GameObject& root) {
     const Palette palette = PaletteOf(root.Name());
-    Fighter(root, 1.4f, palette.accent, Color(0.20f, 0.20f, 0.22f));
-    root.AddComponent<Entities::Enemies::Enemy>();
+    Engine::HumanoidLook look;
+    const bool heavy = std::hash<std::string>{}(root.Name()) % 2 == 0;
+    look.legLength = 0.55f;
+    look.bodyHeight = heavy ? 0.7f : 0.5f;
+    look.bodyWidth = heavy ? 0.75f : 0.5f;
+    look.bodyShape = heavy ? PrimitiveType::Sphere : PrimitiveType::Cube;
+    look.headShape = PrimitiveType::Cube;
+    look.bodyColor = palette.accent;
+    look.armColor = palette.accent;
+    look.headColor = Color(0.20f, 0.20f, 0.22f);
+    look.handColor = Color(0.20f, 0.20f, 0.22f);
+    look.legColor = Color(0.15f, 0.15f, 0.17f);
+    Engine::Rig* rig = Engine::Humanoid::Create(look, "Model", root.GetTransform());
+    auto* animator = rig->GetGameObject()->AddComponent<Engine::Animator>();
+    auto* monster = root.AddComponent<Entities::Enemies::ArenaMonster>();
+    monster->SetConfigName(root.Name());
+    auto* body = root.AddComponent<Engine::Rigidbody>();
+    auto* collider = root.AddComponent<Engine::CapsuleCollider>();
+    collider->SetRadius(0.45f);
+    collider->SetHeight(1.6f);
+    collider->SetCenter({0, 0.8f, 0});
+    auto* movement = root.AddComponent<Entities::Enemies::MovementToPlayer>();
+    movement->SetRigidbody(body);
+    monster->SetMovementToPlayer(movement);
+    auto* attack = root.AddComponent<Entities::MonsterAttack>();
+    auto* wrapper = root.AddComponent<Entities::EntityAnimatorInterlayer>();
+    wrapper->SetEntity(monster);
+    wrapper->SetControllerName("Humanoid");
+    wrapper->SetAnimator(animator);
+    monster->SetAttack(attack);
+    monster->InitAnimator(wrapper);
 }
 
 constexpr float HeroHeight = 1.8f;
@@ -376,6 +413,30 @@ void EquippingHero(GameObject& root) {
     player->SetCounterBackpack(MoneyCounter(root, *backpack));
 }
 
+// The arena's hero stands its ground: monsters touch its body, and its splash hits every enemy
+// within reach.
+void ArenaHero(GameObject& root) {
+    Engine::Animator* animator = FightingFigure(root, HeroColor);
+    root.AddComponent<Equipment::ItemsBackpackView>()->Init(HeroAnchors(root));
+    auto* hero = root.AddComponent<Entities::Player::ArenaFightingPlayer>();
+    auto* collider = root.AddComponent<Engine::CapsuleCollider>();
+    collider->SetRadius(0.4f);
+    collider->SetHeight(HeroHeight);
+    collider->SetCenter({0, HeroHeight * 0.5f, 0});
+    auto* sensor = root.AddComponent<Engine::RangeSensor>();
+    sensor->SetRadius(1.8f);
+    auto* enemies = root.AddComponent<Tools::SensorByType<Entities::Enemies::Enemy>>();
+    enemies->SetSensor(sensor);
+    auto* attack = root.AddComponent<Entities::PlayerSplashMeleeAttack>();
+    attack->SetEnemiesSensor(enemies);
+    auto* wrapper = root.AddComponent<Entities::EntityAnimatorInterlayer>();
+    wrapper->SetEntity(hero);
+    wrapper->SetControllerName("Humanoid");
+    wrapper->SetAnimator(animator);
+    hero->SetAttack(attack);
+    hero->InitAnimator(wrapper);
+}
+
 void FightingRival(GameObject& root) {
     Armed<Entities::Enemies::FightingAIBossPlayer>(root, FightingFigure(root, RivalColor), "Humanoid");
 }
@@ -477,7 +538,7 @@ void RegisterGameTemplates(Engine::ObjectTemplates& templates) {
     // The scenes' own templates: the hero of each scene and the rival of the AI fight.
     templates.Register(EquippingPlayerTemplate, &EquippingHero);
     templates.Register(BossFightingPlayerTemplate, &Hero<Entities::Player::BossFightingPlayer>);
-    templates.Register(ArenaFightingPlayerTemplate, &Hero<Entities::Player::ArenaFightingPlayer>);
+    templates.Register(ArenaFightingPlayerTemplate, &ArenaHero);
     templates.Register(FightingAIBossPlayerTemplate, &FightingRival);
     templates.Register(Tutorial::TutorialService::TutorialArrowTemplate, &TutorialArrow);
     for (const Family& family : families) {

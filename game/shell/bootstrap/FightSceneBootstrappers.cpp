@@ -18,6 +18,7 @@
 #include "game/gameplay/input/IPlayerMovementInput.h"
 #include "game/shell/Wallet.h"
 #include "game/shell/bootstrap/RoutineRunner.h"
+#include "game/shell/configs/CurrencyReward.h"
 #include "game/shell/installers/FightSceneInstallers.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/levels/ModeBuilders.h"
@@ -29,6 +30,9 @@
 #include "game/ui/panels/GamePanelData.h"
 #include "game/ui/panels/GameScenes.h"
 #include "game/ui/panels/GameUIManager.h"
+
+#include <string>
+#include <vector>
 
 namespace Core::Bootstrap {
 
@@ -137,6 +141,7 @@ void ArenaFightSceneBootstrapper::Construct(Engine::DiContainer& container) {
     _player = Engine::Ref<Entities::Player::Player>(&container.Resolve<Entities::Player::Player>());
     _playerShareDataProvider = container.ResolveShared<Entities::PlayerShareDataProvider>();
     _playerMovementInput = &container.Resolve<Input::IPlayerMovementInput>();
+    _container = &container;
 }
 
 void ArenaFightSceneBootstrapper::SetCamera(CameraRig::PlayerCamera* camera) {
@@ -156,9 +161,13 @@ void ArenaFightSceneBootstrapper::Init() {
     player->Init(*Installers::PlayerRecord(Engine::DiContainer::Application()),
                  *_playerMetaService->Stats().MovementSpeed);
     _playerMovementInput->SetCanControl(true);
+    _arenaRoutines = GetGameObject()->AddComponent<RoutineRunner>();
     int monsters = 0;
-    for (const auto& monster : arena->ArenaMonstersSpawnerData.Monsters) {
-        monsters += monster.Count > 0 ? monster.Count : 0;
+    if (Spawners::ArenaMonstersSpawner* spawner = _spawner.Get();
+        spawner != nullptr && _container != nullptr) {
+        _spawnerHandler = spawner->Init(arena->ArenaMonstersSpawnerData, *_arenaRoutines, *_container);
+        monsters = static_cast<int>(_spawnerHandler->DefinedMonsters().size());
+        _allMonstersKilled = _spawnerHandler->AllMonstersKilled().Subscribe([this] { PlayerWinHandle(); });
     }
     _sceneLoaded = _gameUIManager->OnSceneLoaded.Subscribe([this](const std::string& name) {
         if (name != UI::Panels::GameScenes::ArenaFightUI) {
@@ -180,12 +189,40 @@ void ArenaFightSceneBootstrapper::Init() {
 }
 
 void ArenaFightSceneBootstrapper::PlayerLoseHandle() {
-    _gameUIManager->ShowUiPanel(UI::Panels::GameScenes::AfterLevelRewardLose, true);
+    if (!_shownPanel.empty()) {
+        return;
+    }
+    _shownPanel = UI::Panels::GameScenes::AfterLevelRewardLose;
+    _shownRecord = std::make_shared<UI::Panels::AfterLevelRewardData>(
+        _playerWallet.get(), 0.0f, 1.0f,
+        _gameLevelsManager->CurrentLevel().CurrencyReward().MoneyRewardForLose, -1, std::string{},
+        std::string{});
+    _gameUIManager->ShowUiPanel(_shownPanel, true, _shownRecord);
+}
+
+void ArenaFightSceneBootstrapper::PlayerWinHandle() {
+    Entities::Player::Player* hero = _player.Get();
+    if (!_shownPanel.empty() || hero == nullptr || hero->IsDead()) {
+        return;
+    }
+    _shownPanel = UI::Panels::GameScenes::AfterLevelReward;
+    _shownRecord = std::make_shared<UI::Panels::AfterLevelRewardData>(
+        _playerWallet.get(), 0.0f, 1.0f,
+        _gameLevelsManager->CurrentLevel().CurrencyReward().MoneyRewardForWin, -1, std::string{},
+        std::string{});
+    _gameUIManager->ShowUiPanel(_shownPanel, true, _shownRecord);
 }
 
 void ArenaFightSceneBootstrapper::Dispose() {
     _sceneLoaded.Reset();
     _playerDied.Reset();
+    _allMonstersKilled.Reset();
+    if (_spawnerHandler) {
+        _spawnerHandler->Dispose();
+    }
+    if (Spawners::ArenaMonstersSpawner* spawner = _spawner.Get()) {
+        spawner->Stop();
+    }
 }
 
 namespace {
@@ -239,6 +276,18 @@ void ArenaFightSceneBootstrapper::BuildScene(Engine::Scene&) {
     Engine::GameObject* ground =
         Engine::PrimitiveMesh::CreateObject(Engine::PrimitiveType::Plane, "ArenaGround");
     ground->GetTransform()->SetLocalScale({3, 1, 3});
+    // The monsters come in from four gates around the hero.
+    Engine::GameObject* spawnerObject = Engine::GameObject::Create("ArenaMonstersSpawner");
+    auto* spawner = spawnerObject->AddComponent<Spawners::ArenaMonstersSpawner>();
+    std::vector<Engine::Transform*> points;
+    const Engine::Vector3 gates[] = {{-7, 0, 7}, {7, 0, 7}, {-7, 0, -5}, {7, 0, -5}};
+    for (const Engine::Vector3& gate : gates) {
+        Engine::GameObject* point = Engine::GameObject::Create("SpawnPoint", spawnerObject->GetTransform());
+        point->GetTransform()->SetPosition(gate);
+        points.push_back(point->GetTransform());
+    }
+    spawner->SetSpawnPoints(points);
+    bootstrap->SetSpawner(spawner);
 }
 
 } // namespace Core::Bootstrap

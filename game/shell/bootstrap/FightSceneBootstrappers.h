@@ -8,11 +8,14 @@
 #include "game/gameplay/battle/BattleFinishHandlers.h"
 #include "game/gameplay/camera/PlayerCamera.h"
 #include "game/gameplay/entities/player/FightingPlayers.h"
+#include "game/gameplay/spawners/ArenaMonstersSpawner.h"
 #include "game/shell/Wallet.h"
 #include "game/shell/bootstrap/SceneBootstrap.h"
 #include "game/ui/panels/FightUIPanelFactory.h"
+#include "game/ui/panels/GamePanelData.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 class Scene;
@@ -113,8 +116,10 @@ protected:
 };
 
 /// The root of "ArenaFightScene". Init: the base's work; the hero from the stage's record with the
-/// meta speed, under the player's control; "ArenaFightUI", closing the other panels. Once that
-/// HUD has loaded the camera follows the hero and the hero's death opens "AfterLevelRewardLose".
+/// meta speed, under the player's control; the level's monsters made by the spawner (the first one
+/// comes in at once); "ArenaFightUI", closing the other panels. Once that HUD has loaded the camera
+/// follows the hero. The last monster's death opens "AfterLevelReward" with the win money, the
+/// hero's death "AfterLevelRewardLose" with the loss money; whichever comes first is the outcome.
 class ArenaFightSceneBootstrapper final : public SceneBootstrap {
 public:
     void Init() override;
@@ -123,9 +128,18 @@ public:
 
     /// The hero died: the loss reward, closing the other panels.
     void PlayerLoseHandle();
+    /// Every monster died: the win reward, closing the other panels.
+    void PlayerWinHandle();
 
     [[nodiscard]] bool IsHudLoaded() const { return _hudLoaded; }
     void SetCamera(CameraRig::PlayerCamera* camera);
+    void SetSpawner(Spawners::ArenaMonstersSpawner* spawner) { _spawner = spawner; }
+    [[nodiscard]] Spawners::ArenaMonstersSpawner* Spawner() const { return _spawner.Get(); }
+    /// The reward panel the outcome opened and its record; empty before the end.
+    [[nodiscard]] const std::string& ShownPanel() const { return _shownPanel; }
+    [[nodiscard]] const std::shared_ptr<UI::Panels::AfterLevelRewardData>& ShownRecord() const {
+        return _shownRecord;
+    }
     static void BuildScene(Engine::Scene& scene);
 
 protected:
@@ -136,8 +150,15 @@ private:
     Engine::Ref<Entities::Player::Player> _player;
     std::shared_ptr<Entities::PlayerShareDataProvider> _playerShareDataProvider;
     Input::IPlayerMovementInput* _playerMovementInput = nullptr;
+    Engine::DiContainer* _container = nullptr;
+    Engine::Ref<Spawners::ArenaMonstersSpawner> _spawner;
+    std::unique_ptr<Spawners::ArenaMonstersSpawner::ArenaMonstersSpawnerHandler> _spawnerHandler;
+    IRoutineRunner* _arenaRoutines = nullptr;
     Engine::Subscription _sceneLoaded;
     Engine::Subscription _playerDied;
+    Engine::Subscription _allMonstersKilled;
+    std::string _shownPanel;
+    std::shared_ptr<UI::Panels::AfterLevelRewardData> _shownRecord;
     bool _hudLoaded = false;
 };
 

@@ -29,6 +29,7 @@
 #include "game/ui/panels/BootstrapPanel.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
 #include "game/ui/panels/FightUIPanels.h"
+#include "game/ui/panels/NoticePanels.h"
 #include "game/ui/panels/GameEquipmentPanel.h"
 #include "game/ui/panels/GameScenes.h"
 #include "game/ui/panels/UpgradeMenuPanel.h"
@@ -89,6 +90,10 @@ void GameApplication::RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<c
                     [](Engine::Scene&) { UI::Panels::BonusLevelBossFightUIPanel::BuildScene(); });
     scenes.Register(UI::Panels::GameScenes::ArenaFightUI,
                     [](Engine::Scene&) { UI::Panels::ArenaFightUIPanel::BuildScene(); });
+    scenes.Register(UI::Panels::GameScenes::BonusLevelUI,
+                    [](Engine::Scene&) { UI::Panels::BonusLevelPanel::BuildScene(); });
+    scenes.Register(UI::Panels::GameScenes::BossLevelUI,
+                    [](Engine::Scene&) { UI::Panels::BossLevelUIPanel::BuildScene(); });
     scenes.Register(UI::Panels::GameScenes::BootstrapUI, [assets](Engine::Scene& scene) {
         UI::Panels::BootstrapPanel::BuildScene(scene,
                                                assets->Get<UI::Panels::BootstrapUIConfig>("BootstrapUI"));

@@ -6,6 +6,10 @@ namespace UI::Extensions {
 /// (assets/config/text-fades/<name>.json).
 class TextFadeAnimationConfig {
 public:
+    TextFadeAnimationConfig() = default;
+    TextFadeAnimationConfig(float fadeTime, float maxFade, float minFade)
+        : _fadeTime(fadeTime), _maxFade(maxFade), _minFade(minFade) {}
+
     [[nodiscard]] float FadeTime() const { return _fadeTime; }
     [[nodiscard]] float MaxFade() const { return _maxFade; }
     [[nodiscard]] float MinFade() const { return _minFade; }

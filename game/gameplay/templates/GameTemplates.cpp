@@ -48,6 +48,8 @@
 #include "game/gameplay/platforms/SpawnArea.h"
 #include "game/gameplay/platforms/VelocityBoostEffector.h"
 #include "game/gameplay/platforms/VelocityBoostEffectorView.h"
+#include "game/gameplay/skins/CharacterSkinningProvider.h"
+#include "game/gameplay/templates/HeroSkinTemplates.h"
 #include "game/gameplay/templates/PedestalTemplates.h"
 #include "game/shell/configs/MoneySpawnPointConfig.h"
 #include "game/shell/configs/MovementBoosterConfig.h"
@@ -203,11 +205,14 @@ void Coin(GameObject& root) {
          Color(0.95f, 0.76f, 0.19f));
 }
 
-// A fighter: a body, a head and the anchors items attach to.
+// A fighter: a body, a head and the anchors items attach to. The body and head are the look of a
+// fighter that wears no hero model; one put on hides them.
 void Fighter(GameObject& root, float height, Color body, Color head) {
-    Part(root, PrimitiveType::Capsule, "Body", {0, height * 0.5f, 0},
+    GameObject* look =
+        GameObject::Create(Heroes::CharacterSkinningProvider::DefaultLookName, root.GetTransform());
+    Part(*look, PrimitiveType::Capsule, "Body", {0, height * 0.5f, 0},
          {height * 0.45f, height * 0.35f, height * 0.45f}, body);
-    Part(root, PrimitiveType::Sphere, "Head", {0, height * 0.95f, 0},
+    Part(*look, PrimitiveType::Sphere, "Head", {0, height * 0.95f, 0},
          {height * 0.3f, height * 0.3f, height * 0.3f}, head);
     for (const char* anchor : {"RightHand", "LeftHand", "Back"}) {
         GameObject::Create(anchor, root.GetTransform());
@@ -230,6 +235,13 @@ TEntity* Armed(GameObject& root, Engine::Animator* animator, const char* control
 
 // A boss: a humanoid about twice a hero's height; its build (broad, heavy or tall) and colours
 // follow its name, so the bosses of one biome stand apart.
+
+// Where a hero model is put on the fighter.
+template <class TFighter>
+void Skinnable(GameObject& root, TFighter* fighter, Equipment::ItemsBackpackView* view) {
+    root.AddComponent<Heroes::CharacterSkinningProvider>()->Set(fighter, view);
+}
+
 void Boss(GameObject& root) {
     const Palette palette = PaletteOf(root.Name());
     const std::string& name = root.Name();
@@ -264,7 +276,8 @@ constexpr Color SkinColor{0.98f, 0.82f, 0.70f};
 
 void Rival(GameObject& root) {
     Fighter(root, 1.8f, RivalColor, SkinColor);
-    root.AddComponent<Entities::Enemies::AIBossPlayer>();
+    Skinnable(root, root.AddComponent<Entities::Enemies::AIBossPlayer>(),
+              root.GetComponent<Equipment::ItemsBackpackView>());
 }
 
 // An arena monster: a squat humanoid in its biome's accent that chases the hero on a body of its
@@ -394,6 +407,7 @@ void EquippingHero(GameObject& root) {
     capsule->SetHeight(HeroHeight);
     capsule->SetCenter({0, HeroHeight * 0.5f, 0});
     auto* player = root.AddComponent<Entities::Player::EquippingPlayer>();
+    Skinnable(root, player, view);
     root.SetTag("Player");
     GameObject* sphereObject = GameObject::Create("PickUpSphere", root.GetTransform());
     auto* sphere = sphereObject->AddComponent<Engine::SphereCollider>();
@@ -546,6 +560,7 @@ void RegisterGameTemplates(Engine::ObjectTemplates& templates) {
             templates.Register(name, family.build);
         }
     }
+    RegisterHeroSkinTemplates(templates);
 }
 
 } // namespace Core::Templates

@@ -27,6 +27,7 @@
 #include "game/shell/configs/StatsContext.h"
 #include "game/shell/configs/VisualSetting.h"
 #include "game/shell/configs/WeaponEquipmentItemConfig.h"
+#include "game/shell/heroes/CharacterConfig.h"
 #include "game/ui/UiAssets.h"
 #include "game/ui/gauge/ImpactScaleConfig.h"
 
@@ -110,7 +111,10 @@ void Check(AssetProblems& problems, const Meta::StatsContext& context) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string entry = "_statsContextData[" + std::to_string(i) + "]";
         problems.Within(entry + ".StatsType", static_cast<int>(entries[i].StatsType), 0, 10);
-        problems.Set(entry + ".StatLevelsConfig", entries[i].StatLevelsConfig);
+        // The upgradable stats present a level table; the heroes' extra stats have none.
+        if (static_cast<int>(entries[i].StatsType) <= static_cast<int>(Meta::TypeStats::Time)) {
+            problems.Set(entry + ".StatLevelsConfig", entries[i].StatLevelsConfig);
+        }
     }
 }
 
@@ -243,6 +247,7 @@ void CheckTemplates(const Engine::Assets& assets, AssetProblems& problems,
             }
             if (const auto* ai = dynamic_cast<const Modes::AIBossPlayerFightModeConfig*>(&fight)) {
                 CheckTemplate(problems, templates, "AIBossPlayerTemplate", ai->AIBossPlayerTemplate);
+                CheckTemplate(problems, templates, "_skin", ai->Skin());
             }
             if (const auto* arena = dynamic_cast<const Modes::ArenaFightModeConfig*>(&fight)) {
                 const auto& monsters = arena->MonstersSpawnerData().Monsters;
@@ -252,6 +257,11 @@ void CheckTemplates(const Engine::Assets& assets, AssetProblems& problems,
                                   monsters[i].MonsterTemplate);
                 }
             }
+        });
+    // A hero without a model could not be put on a fighter.
+    ForEachAsset<Heroes::CharacterConfig>(
+        assets, problems, "heroes", [&](const Heroes::CharacterConfig& hero) {
+            CheckTemplate(problems, templates, "_skinCharacter", hero.SkinCharacter());
         });
     ForEachAsset<Equipment::EquipmentItemConfig>(
         assets, problems, "equipment-items", [&](const Equipment::EquipmentItemConfig& item) {

@@ -18,6 +18,7 @@
 #include "game/shell/configs/VisualSetting.h"
 #include "game/shell/heroes/CharacterConfig.h"
 #include "game/shell/heroes/CharactersSaveService.h"
+#include "game/shell/heroes/SkillStat.h"
 #include "game/shell/sound/MultiSoundConfig.h"
 #include "game/shell/sound/SoundAssets.h"
 #include "game/shell/sound/SoundConfig.h"
@@ -49,6 +50,15 @@ void RegisterShellAssets(Engine::Assets& assets) {
     assets.RegisterKind<Visual::VisualSetting>("visual-settings");
     assets.RegisterKind<Visual::FogData>("fog");
     assets.RegisterKind<PlayerContextConfig>("player-contexts");
+    assets.RegisterKind<Heroes::SkillStat>("skill-stats");
+    assets.RegisterType<Heroes::SkillStat, Heroes::CriticalHitChanceSkillStat>("CriticalHitChanceSkillStat");
+    assets.RegisterType<Heroes::SkillStat, Heroes::DodgeChanceSkillStat>("DodgeChanceSkillStat");
+    assets.RegisterType<Heroes::SkillStat, Heroes::ExtraHitAgainChanceSkillStat>(
+        "ExtraHitAgainChanceSkillStat");
+    assets.RegisterType<Heroes::SkillStat, Heroes::ItemCostSkillStat>("ItemCostSkillStat");
+    assets.RegisterType<Heroes::SkillStat, Heroes::MoneyIncomeSkillStat>("MoneyIncomeSkillStat");
+    assets.RegisterType<Heroes::SkillStat, Heroes::SpeedMovementSkillStat>("SpeedMovementSkillStat");
+    assets.RegisterType<Heroes::SkillStat, Heroes::VampirismSkillStat>("VampirismSkillStat");
     assets.RegisterKind<Heroes::CharacterConfig>("heroes");
     assets.RegisterKind<Heroes::CharactersData>("hero-rosters");
     assets.RegisterKind<Engine::SdkConfig>("sdk");
@@ -235,6 +245,9 @@ void ValidateShellAssets(const Engine::Assets& assets) {
         problems.AtLeast("_characterContextInfo.Price", hero.CharacterContextInfo().Price, 0);
         problems.Within("_characterContextInfo.TypeRare",
                         static_cast<int>(hero.CharacterContextInfo().TypeRare), 0, 4);
+        for (size_t i = 0; i < hero.SkillStats().size(); ++i) {
+            problems.Set("_skillStats[" + std::to_string(i) + "]", hero.SkillStats()[i]);
+        }
         // The hero's record is saved under its name followed by the asset's name.
         const std::string key = hero.CharacterContextInfo().Name + name;
         if (auto problem = Heroes::CharactersSaveService::HeroKeyProblem(key)) {

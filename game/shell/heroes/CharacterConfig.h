@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetRef.h"
+#include "game/shell/heroes/SkillStat.h"
 
 #include <string>
 #include <vector>
@@ -45,17 +46,22 @@ public:
         return _characterContextInfo;
     }
 
+    /// The extra stats the heroes tab shows.
+    [[nodiscard]] const std::vector<Engine::AssetRef<SkillStat>>& SkillStats() const { return _skillStats; }
+
     template <class V>
     void Fields(V& v) {
         v("_isAdsCharacter", _isAdsCharacter);
         v("_skinCharacter", _skinCharacter);
         v("_characterContextInfo", _characterContextInfo);
+        v("_skillStats", _skillStats);
     }
 
 private:
     bool _isAdsCharacter = false;
     std::string _skinCharacter;
     Heroes::CharacterContextInfo _characterContextInfo;
+    std::vector<Engine::AssetRef<SkillStat>> _skillStats;
 };
 
 /// A hero and the level index from which it is unlocked.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "game/shell/heroes/CharacterConfig.h"
+#include "game/shell/heroes/IStructNullable.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Core::Heroes {
 
@@ -22,15 +25,26 @@ struct CharacterInformationContainer {
     Heroes::CharacterContextInfo CharacterContextInfo;
     /// The hero's model (an object template).
     std::string SkinCharacter;
+    /// The configuration's extra stats (the assets themselves, shared).
+    std::vector<Engine::AssetRef<SkillStat>> AdditionalStats;
 };
 
 /// What a hero's save file holds.
-struct CharacterSaveInformationContainer {
+struct CharacterSaveInformationContainer final : IStructNullable<CharacterSaveInformationContainer> {
+    CharacterSaveInformationContainer() = default;
+    CharacterSaveInformationContainer(bool isSelected, bool isBought, std::string nameContainer)
+        : IsSelected(isSelected), IsBought(isBought), NameContainer(std::move(nameContainer)) {}
+
     bool IsSelected = false;
     bool IsBought = false;
     std::string NameContainer;
 
-    bool operator==(const CharacterSaveInformationContainer&) const = default;
+    void ValidateStructNull(const CharacterSaveInformationContainer& other) override { *this = other; }
+
+    bool operator==(const CharacterSaveInformationContainer& other) const {
+        return IsSelected == other.IsSelected && IsBought == other.IsBought &&
+               NameContainer == other.NameContainer;
+    }
 
     template <class V>
     void Fields(V& v) {

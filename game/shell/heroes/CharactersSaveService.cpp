@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guarded.h"
+#include "engine/storage/BackgroundFileWriter.h"
 #include "framework/data/Data.h"
 
 namespace Core::Heroes {
@@ -54,6 +55,8 @@ void CharactersSaveService::ForceSave(const CharacterSaveInformationContainer& r
         Engine::Debug::LogError("The hero record \"" + record.NameContainer + "\" is not saved: " + *problem);
         return;
     }
+    // A background write of the same file must not land after this one with older flags.
+    Engine::BackgroundFileWriter::WaitUntilIdle();
     const bool saved = Engine::Guarded(
         [&] { Data::SaveToFile(record, std::string(CharactersInfoKey) + record.NameContainer, SaveFormat); },
         [&] { return "writing the hero record \"" + record.NameContainer + "\""; });
@@ -95,6 +98,15 @@ void CharactersSaveService::ValidateData(const std::vector<CharacterInformationC
 void CharactersSaveService::SaveAll(const std::vector<CharacterInformationContainer>& roster) {
     for (const CharacterInformationContainer& hero : roster) {
         ForceSave(RecordOf(hero));
+    }
+}
+
+void CharactersSaveService::ResetProgress(const std::vector<CharacterInformationContainer>& roster) {
+    for (const CharacterInformationContainer& hero : roster) {
+        if (!HeroKeyProblem(hero.NameContainer)) {
+            Data::DeleteFile(std::string(CharactersInfoKey) + hero.NameContainer);
+        }
+        Save(RecordOf(hero));
     }
 }
 

@@ -36,7 +36,7 @@ public:
     /// Queues a background write of the record under its hero key; returns at once. A key that
     /// cannot name a file is logged as an error and nothing is written.
     void Save(const CharacterSaveInformationContainer& record);
-    /// Writes the record's file now.
+    /// Writes the record's file now, after any background write still on its way to the disk.
     void ForceSave(const CharacterSaveInformationContainer& record);
 
     /// One record per hero, in roster order: the hero's file when there is one, else its roster
@@ -49,6 +49,8 @@ public:
     void SaveAll(const std::vector<CharacterInformationContainer>& roster);
     /// Drops the writes still waiting.
     void Dispose();
+    /// Deletes every hero's file, then queues a write of its current flags.
+    void ResetProgress(const std::vector<CharacterInformationContainer>& roster);
 
     [[nodiscard]] SoloThread& Queue() { return _soloThread; }
 

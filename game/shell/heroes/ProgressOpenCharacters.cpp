@@ -46,19 +46,27 @@ void ProgressOpenCharacters::UpdateOpenListCharacters() {
 
 void ProgressOpenCharacters::UpdateSelectedCharacter() {
     const int level = CurrentLevelIndex();
-    bool kept = false;
+    CharacterInformationContainer* kept = nullptr;
     for (CharacterInformationContainer& hero : _characterInformationContainers) {
         if (!hero.IsSelected || !(hero.IsBought || hero.IsOpen)) {
             continue;
         }
-        if (!kept && hero.RequirementLevel <= level) {
-            kept = true;
+        if (kept == nullptr && hero.RequirementLevel <= level) {
+            kept = &hero;
         } else {
             hero.IsSelected = false;
         }
     }
-    if (!kept && !_characterInformationContainers.empty()) {
-        _characterInformationContainers.front().IsSelected = true;
+    if (kept == nullptr && !_characterInformationContainers.empty()) {
+        kept = &_characterInformationContainers.front();
+        kept->IsSelected = true;
+    }
+    // A selected hero that is neither bought nor open (only inconsistent files make one) loses the
+    // selection too, so exactly one hero is selected.
+    for (CharacterInformationContainer& hero : _characterInformationContainers) {
+        if (&hero != kept) {
+            hero.IsSelected = false;
+        }
     }
 }
 

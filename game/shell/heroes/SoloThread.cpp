@@ -112,6 +112,10 @@ void SoloThread::BreakSchedule() {
     Dispose();
 }
 
+void SoloThread::SetBusy() {
+    _state->isBusy = true;
+}
+
 void SoloThread::Dispose() {
     if (_state->ownToken) {
         _state->ownToken->Cancel();

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "engine/async/CancellationToken.h"
-#include "engine/async/Task.h"
-#include "engine/core/Event.h"
+#include "game/shell/heroes/ISoloThread.h"
 
-#include <functional>
+#include <cstddef>
 #include <memory>
 
 namespace Core::Heroes {
-
-/// An asynchronous action run under a lease.
-using SoloAction = std::function<Engine::Task<void>(Engine::CancellationToken)>;
 
 class SoloThread;
 
@@ -36,30 +31,32 @@ private:
 
 /// A queue on the main loop that lets one action run at a time, starting waiters in the order they
 /// came. It is no thread and holds no lock.
-class SoloThread {
+class SoloThread final : public ISoloThread {
 public:
     SoloThread();
-    ~SoloThread();
+    ~SoloThread() override;
     SoloThread(const SoloThread&) = delete;
     SoloThread& operator=(const SoloThread&) = delete;
 
     /// Raised when the last lease is released and nobody waits.
-    Engine::Event<>& BecameIdle();
-    [[nodiscard]] bool IsBusy() const;
+    Engine::Event<>& BecameIdle() override;
+    [[nodiscard]] bool IsBusy() const override;
 
     /// A lease, at once when the queue is idle, else once every earlier waiter has had its turn.
-    Engine::Task<SoloControl> ScheduleSolo();
+    Engine::Task<SoloControl> ScheduleSolo() override;
     /// Runs `action` under a lease in the background; returns at once. When the queue is idle the
     /// action starts inside this call. An error of the action is logged, never thrown here.
-    void ScheduleSolo(SoloAction action, Engine::CancellationToken cancellationToken = {});
+    void ScheduleSolo(SoloAction action, Engine::CancellationToken cancellationToken = {}) override;
     /// The same, but only when the queue is idle: false (and nothing runs) while it is busy.
-    bool TrySolo(SoloAction action, Engine::CancellationToken cancellationToken);
+    bool TrySolo(SoloAction action, Engine::CancellationToken cancellationToken) override;
     /// The same with the queue's own token, which Dispose cancels.
-    bool TrySolo(SoloAction action);
+    bool TrySolo(SoloAction action) override;
     /// Drops every waiter, whose runs then never start; a run holding the lease goes on.
-    void BreakSchedule();
+    void BreakSchedule() override;
     /// Cancels the queue's own token.
     void Dispose();
+    /// Marks the queue busy without a lease; only a released lease clears it again.
+    void SetBusy();
 
     [[nodiscard]] size_t WaitingCount() const;
 

@@ -1,6 +1,8 @@
 #include "game/shell/heroes/SwitchCharacterService.h"
 
+#include "engine/core/Debug.h"
 #include "engine/di/DiContainer.h"
+#include "game/shell/Wallet.h"
 #include "game/shell/levels/GameLevelsManager.h"
 
 #include <algorithm>
@@ -27,6 +29,7 @@ SwitchCharacterService::BuildRoster(const CharactersData& charactersData) {
         hero.IsAdsCharacter = config.IsAdsCharacter();
         hero.CharacterContextInfo = config.CharacterContextInfo();
         hero.SkinCharacter = config.SkinCharacter();
+        hero.AdditionalStats = config.SkillStats();
         hero.NameContainer = config.CharacterContextInfo().Name + infos[i].CharacterConfig.Name();
         hero.ID = static_cast<int>(i);
         hero.RequirementLevel = infos[i].RequirementLevel;
@@ -36,11 +39,14 @@ SwitchCharacterService::BuildRoster(const CharactersData& charactersData) {
 }
 
 void SwitchCharacterService::Construct(Engine::DiContainer& container) {
-    Construct(container.Resolve<Levels::GameLevelsManager>());
+    Construct(container.Resolve<Levels::GameLevelsManager>(), container.TryResolve<Meta::Wallet>());
 }
 
-void SwitchCharacterService::Construct(Levels::GameLevelsManager& gameLevelsManager) {
+void SwitchCharacterService::Construct(Levels::GameLevelsManager& gameLevelsManager, Meta::Wallet* wallet) {
     _gameLevelsManager = &gameLevelsManager;
+    if (wallet != nullptr) {
+        _wallet = wallet;
+    }
 }
 
 void SwitchCharacterService::Init() {
@@ -72,6 +78,129 @@ void SwitchCharacterService::Dispose() {
         _charactersSaveService->Dispose();
         _charactersSaveService->SaveAll(_progressOpenCharacters.CharacterInformationContainers());
     }
+}
+
+void SwitchCharacterService::ResetProgress() {
+    if (_charactersSaveService) {
+        _charactersSaveService->ResetProgress(_progressOpenCharacters.CharacterInformationContainers());
+    }
+}
+
+int SwitchCharacterService::Clamp(int index) const {
+    const int count = static_cast<int>(_progressOpenCharacters.CharacterInformationContainers().size());
+    return count == 0 ? -1 : std::clamp(index, 0, count - 1);
+}
+
+CharacterInformationContainer& SwitchCharacterService::Hero(int id) {
+    return _progressOpenCharacters.CharacterInformationContainers()[static_cast<size_t>(id)];
+}
+
+bool SwitchCharacterService::CanBeBought(int id) const {
+    const CharacterInformationContainer& hero =
+        _progressOpenCharacters.CharacterInformationContainers()[static_cast<size_t>(id)];
+    return hero.IsOpen && !hero.IsBought;
+}
+
+void SwitchCharacterService::SelectCharacter(int index) {
+    const int id = Clamp(index);
+    if (id >= 0) {
+        SelectNewCharacter(id);
+    }
+}
+
+void SwitchCharacterService::SelectNewCharacter(int id) {
+    Clicked.Raise(Hero(id));
+    const CharacterInformationContainer& hero = Hero(id);
+    if (hero.IsOpen && hero.IsBought && hero.ID != _selectedCharacterIndex) {
+        DeSelect();
+        Select(id);
+    }
+}
+
+void SwitchCharacterService::DeSelect() {
+    const int id = Clamp(_selectedCharacterIndex);
+    if (id < 0) {
+        return;
+    }
+    Hero(id).IsSelected = false;
+    Save(Hero(id));
+}
+
+void SwitchCharacterService::Select(int id) {
+    Hero(id).IsSelected = true;
+    _selectedCharacterIndex = id;
+    Selected.Raise(Hero(id));
+    Save(Hero(id));
+}
+
+void SwitchCharacterService::Save(const CharacterInformationContainer& hero) {
+    if (_charactersSaveService) {
+        _charactersSaveService->Save({hero.IsSelected, hero.IsBought, hero.NameContainer});
+    }
+}
+
+void SwitchCharacterService::BuyNewCharacter(int id) {
+    if (!CanBeBought(id)) {
+        return;
+    }
+    CharacterInformationContainer& hero = Hero(id);
+    hero.IsBought = true;
+    // Written at once: the selection below only queues its write, and does none at all when the
+    // hero bought is already the selected one.
+    if (_charactersSaveService) {
+        _charactersSaveService->ForceSave({hero.IsSelected, hero.IsBought, hero.NameContainer});
+    }
+    Bought.Raise(hero);
+    SelectNewCharacter(id);
+}
+
+void SwitchCharacterService::BuyMoneyCharacter(int index, int price) {
+    const int id = Clamp(index);
+    if (id < 0 || !CanBeBought(id)) {
+        return;
+    }
+    if (_wallet == nullptr) {
+        Engine::Debug::LogError("A hero cannot be bought for money without the wallet");
+        return;
+    }
+    if (_wallet->TrySubMoney(price)) {
+        BuyNewCharacter(id);
+    }
+}
+
+void SwitchCharacterService::BuyTicketCharacter(int index, int price) {
+    const int id = Clamp(index);
+    if (id < 0 || !CanBeBought(id)) {
+        return;
+    }
+    if (_wallet == nullptr) {
+        Engine::Debug::LogError("A hero cannot be bought for tickets without the wallet");
+        return;
+    }
+    if (_wallet->TrySubRewardTickets(price)) {
+        BuyNewCharacter(id);
+    }
+}
+
+void SwitchCharacterService::BuyAdsCharacter(int index) {
+    const int id = Clamp(index);
+    if (id >= 0) {
+        BuyNewCharacter(id);
+    }
+}
+
+void SwitchCharacterService::ForceBuyCharacter(int index) {
+    const int id = Clamp(index);
+    if (id < 0) {
+        return;
+    }
+    CharacterInformationContainer& hero = Hero(id);
+    hero.IsBought = true;
+    if (_charactersSaveService) {
+        _charactersSaveService->ForceSave({hero.IsSelected, hero.IsBought, hero.NameContainer});
+    }
+    DeSelect();
+    Select(id);
 }
 
 const CharacterInformationContainer& SwitchCharacterService::SelectedCharacter() const {

@@ -15,6 +15,9 @@ class DiContainer;
 namespace Core::Levels {
 class GameLevelsManager;
 }
+namespace Core::Meta {
+class Wallet;
+}
 
 namespace Core::Heroes {
 
@@ -32,8 +35,9 @@ public:
     SwitchCharacterService(const SwitchCharacterService&) = delete;
     SwitchCharacterService& operator=(const SwitchCharacterService&) = delete;
 
+    /// The level manager and the wallet (which the purchases for money and tickets need).
     void Construct(Engine::DiContainer& container);
-    void Construct(Levels::GameLevelsManager& gameLevelsManager);
+    void Construct(Levels::GameLevelsManager& gameLevelsManager, Meta::Wallet* wallet = nullptr);
 
     /// Start-up: merges the saved flags, unlocks by level, repairs the selection and writes every
     /// hero's file (in the background).
@@ -42,6 +46,21 @@ public:
     void UpdateAllDataOpenCharacterList();
     /// Drops the writes still waiting and writes every hero's file now (application shutdown).
     void Dispose();
+    /// Deletes every hero's file and queues a write of its current flags.
+    void ResetProgress();
+
+    // Each index is clamped into the roster: below 0 is the first hero, past the end the last.
+
+    /// Raises Clicked; then, when the hero is open, bought and not the selected one, selects it.
+    void SelectCharacter(int index);
+    /// Buys an open hero not yet owned when the wallet can pay `price`, then selects it; otherwise
+    /// nothing happens and nothing is taken.
+    void BuyMoneyCharacter(int index, int price);
+    void BuyTicketCharacter(int index, int price);
+    /// Buys an open hero not yet owned without payment: its rewarded ad has been watched.
+    void BuyAdsCharacter(int index);
+    /// Makes the hero bought and selected, even a locked one; raises neither Clicked nor Bought.
+    void ForceBuyCharacter(int index);
 
     [[nodiscard]] const CharacterInformationContainer& SelectedCharacter() const;
     [[nodiscard]] const CharacterInformationContainer& NextProgressCharacter() const {
@@ -67,7 +86,19 @@ public:
 private:
     static std::vector<CharacterInformationContainer> BuildRoster(const CharactersData& charactersData);
 
+    /// The roster index `index` clamps to; -1 for an empty roster.
+    [[nodiscard]] int Clamp(int index) const;
+    [[nodiscard]] CharacterInformationContainer& Hero(int id);
+    [[nodiscard]] bool CanBeBought(int id) const;
+    void SelectNewCharacter(int id);
+    void BuyNewCharacter(int id);
+    void DeSelect();
+    void Select(int id);
+    /// Queues a write of the hero's flags (nothing before Init).
+    void Save(const CharacterInformationContainer& hero);
+
     Levels::GameLevelsManager* _gameLevelsManager = nullptr;
+    Meta::Wallet* _wallet = nullptr;
     ProgressOpenCharacters _progressOpenCharacters;
     std::unique_ptr<CharactersSaveService> _charactersSaveService;
     int _selectedCharacterIndex = 0;

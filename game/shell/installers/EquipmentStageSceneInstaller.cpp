@@ -7,6 +7,8 @@
 #include "game/gameplay/entities/player/EquippingPlayer.h"
 #include "game/gameplay/input/PlayerJoystickInput.h"
 #include "game/gameplay/templates/GameTemplates.h"
+#include "game/shell/heroes/CharacterSkinService.h"
+#include "game/shell/heroes/SwitchCharacterService.h"
 #include "game/shell/installers/DIInstantiateWrapper.h"
 #include "game/shell/pause/IPauseService.h"
 #include "game/shell/tools/IRoutineRunner.h"
@@ -39,6 +41,16 @@ void EquipmentStageSceneInstaller::InstallBindings(Engine::DiContainer& containe
         throw std::logic_error("The equipping player's template has no EquippingPlayer");
     }
     _player = Engine::Ref<Entities::Player::EquippingPlayer>(player);
+    auto* heroes = container.TryResolve<Heroes::SwitchCharacterService>();
+    auto* skins = container.TryResolve<Heroes::CharacterSkinService>();
+    if (heroes != nullptr && skins != nullptr) {
+        _selected = heroes->Selected.Subscribe([this, skins](const Heroes::CharacterInformationContainer&) {
+            if (auto* current = _player.Get()) {
+                skins->CreateSkinFromSelected(*current);
+            }
+        });
+        skins->CreateSkinFromSelected(*player);
+    }
     _pauseService->Register(*player);
     _playerHandler = player;
     container.Bind<Entities::Player::EquippingPlayer>().FromInstance(player);
@@ -49,6 +61,7 @@ void EquipmentStageSceneInstaller::InstallBindings(Engine::DiContainer& containe
 }
 
 void EquipmentStageSceneInstaller::OnDestroy() {
+    _selected.Reset();
     if (_pauseService) {
         if (_playerHandler != nullptr) {
             _pauseService->Unregister(*_playerHandler);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
@@ -27,7 +28,8 @@ namespace Core::Installers {
 /// Fills the container of "EquipmentStageScene", in this order: the joystick input (bound as
 /// itself and as the movement input, registered with the pause service), the equipping player
 /// made from its template at the spawn point (registered with the pause service and bound), and
-/// the stage timer (bound and registered). So the scene's pause handlers follow the level manager
+/// the stage timer (bound and registered). The player wears the selected hero's model, and a new
+/// one each time another hero is selected. So the scene's pause handlers follow the level manager
 /// in the order input, player, timer. When the scene goes, they are unregistered, then the timer
 /// and the input are disposed.
 class EquipmentStageSceneInstaller : public Engine::Component {
@@ -48,6 +50,7 @@ private:
     Pause::IPauseHandler* _inputHandler = nullptr;
     Pause::IPauseHandler* _playerHandler = nullptr;
     Engine::Vector3 _playerSpawnPoint;
+    Engine::Subscription _selected;
 };
 
 } // namespace Core::Installers

@@ -13,6 +13,7 @@
 #include "game/gameplay/entities/player/PlayerMetaService.h"
 #include "game/gameplay/input/PlayerJoystickInput.h"
 #include "game/gameplay/templates/GameTemplates.h"
+#include "game/shell/heroes/CharacterSkinService.h"
 #include "game/shell/installers/DIInstantiateWrapper.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/levels/ModeBuilders.h"
@@ -69,6 +70,9 @@ Entities::Player::BossFightingPlayer* MakeFightingPlayer(Engine::DiContainer& co
     auto* player = Make<Entities::Player::BossFightingPlayer>(
         container, Templates::BossFightingPlayerTemplate, FightSpawnPoints::Player, parent);
     player->GetTransform()->SetRotation(Engine::Quaternion::Euler(0, 90, 0));
+    if (auto* skins = container.TryResolve<Heroes::CharacterSkinService>()) {
+        skins->CreateSkinFromSelected(*player);
+    }
     player->Init(*PlayerRecord(container));
     container.Bind<Entities::Player::BossFightingPlayer>().FromInstance(player);
     return player;
@@ -110,6 +114,9 @@ void AnotherPlayerFightSceneInstaller::InstallBindings(Engine::DiContainer& cont
     if (!level->BossShareDataProvider()->TryGetSharedData(data)) {
         throw std::logic_error("The AI level's rival has no record");
     }
+    if (auto* skins = container.TryResolve<Heroes::CharacterSkinService>()) {
+        skins->CreateSkin(*rival, level->Skin());
+    }
     rival->Init(*data);
     container.Bind<Entities::Enemies::FightingAIBossPlayer>().FromInstance(rival);
 }
@@ -122,6 +129,9 @@ void ArenaFightSceneInstaller::InstallBindings(Engine::DiContainer& container) {
         static_cast<Input::IPlayerMovementInput*>(input));
     auto* player = Make<Entities::Player::ArenaFightingPlayer>(
         container, Templates::ArenaFightingPlayerTemplate, FightSpawnPoints::Player, GetTransform());
+    if (auto* skins = container.TryResolve<Heroes::CharacterSkinService>()) {
+        skins->CreateSkinFromSelected(*player);
+    }
     container.Bind<Entities::Player::Player>().FromInstance(static_cast<Entities::Player::Player*>(player));
     container.Bind<Entities::Player::ArenaFightingPlayer>().FromInstance(player);
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplates.h"
 #include "engine/di/DiContainer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +18,7 @@
 #include "game/shell/Wallet.h"
 #include "game/shell/bootstrap/RoutineRunner.h"
 #include "game/shell/configs/ProjectConfig.h"
+#include "game/shell/heroes/CharacterSkinService.h"
 #include "game/shell/heroes/SwitchCharacterService.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/levels/GameProgressService.h"
@@ -126,9 +128,13 @@ void ProjectInstaller::InstallBindings(Engine::DiContainer& container, const Eng
         config.PlayerContextConfig->Context);
     container.Bind<Entities::Player::PlayerMetaService>().FromInstance(metaService);
 
-    // 9, 11, 12, 13
+    // 9, 10, 11, 12, 13
     auto heroes = std::make_shared<Heroes::SwitchCharacterService>(config.CharactersData.Get());
     container.Bind<Heroes::SwitchCharacterService>().FromInstance(heroes);
+    if (auto* templates = container.TryResolve<Engine::ObjectTemplates>()) {
+        container.Bind<Heroes::CharacterSkinService>().FromInstance(
+            std::make_shared<Heroes::CharacterSkinService>(*heroes, *templates, container));
+    }
     auto progress = std::make_shared<Levels::GameProgressService>();
     container.Bind<Levels::GameProgressService>().FromInstance(progress);
     container.Bind<Visual::VisualSettingService>().FromInstance(
@@ -142,7 +148,7 @@ void ProjectInstaller::InstallBindings(Engine::DiContainer& container, const Eng
         std::make_shared<Levels::GameLevelsManager>(levels, *switcher, *progress, metaService.get());
     container.Bind<Levels::GameLevelsManager>().FromInstance(levelsManager);
     levelsManager->Construct(container);
-    heroes->Construct(*levelsManager);
+    heroes->Construct(*levelsManager, wallet.get());
 
     // 15: a copy under this object, bound as itself.
     Engine::GameObject* tutorialObject = container.Instantiate(TutorialServiceTemplate(), GetTransform());

@@ -13,6 +13,7 @@
 #include "game/gameplay/platforms/DefaultEquippingPlatform.h"
 #include "game/gameplay/platforms/PlatformFactory.h"
 #include "game/shell/configs/ArenaMonsterConfig.h"
+#include "game/shell/heroes/CharacterSkinService.h"
 #include "game/shell/installers/DIInstantiateWrapper.h"
 #include "game/shell/levels/GameLevelsManager.h"
 
@@ -106,7 +107,7 @@ AIBossPlayerModeBuilder::AIBossPlayerModeBuilder(
     GameLevelsManager& gameLevelsManager)
     : SingleFightModeBuilder(std::move(levelConfig), fightConfig, reward, gameLevelsManager),
       _playerBossConfig(fightConfig.AIPlayerStats()), _aiBossPlayerTemplate(fightConfig.AIBossPlayerTemplate),
-      _intelligenceSettings(fightConfig.AIIntelligenceSettings()),
+      _skin(fightConfig.Skin()), _intelligenceSettings(fightConfig.AIIntelligenceSettings()),
       _countSecondAI(fightConfig.CountSecondAI() > 0 ? fightConfig.CountSecondAI() : 0) {}
 
 void AIBossPlayerModeBuilder::EquippingStageSceneInit(const std::vector<std::any>& arguments) {
@@ -128,6 +129,10 @@ void AIBossPlayerModeBuilder::EquippingStageSceneInit(const std::vector<std::any
     }
     const AIBossPlayerFactory factory(_aiBossPlayerTemplate);
     Entities::Enemies::AIBossPlayer* main = factory.Spawn(parent, platform->AIPlayersSpawnArea());
+    // Only the main rival wears the fight's hero model; the extra ones keep the template's look.
+    if (auto* skins = Engine::DiContainer::Application().TryResolve<Heroes::CharacterSkinService>()) {
+        skins->CreateSkin(*main, _skin);
+    }
     main->Init(_playerBossConfig);
     _bossShareDataProvider->SetSharedDataFrom(main->GetSharedData());
     // Each equipping scene has rivals of its own; the last scene's are gone with it.

@@ -66,6 +66,8 @@ public:
         return _createdAIBossPlayer.Get();
     }
     [[nodiscard]] size_t SecondAICount() const { return _secondAI.size(); }
+    /// The hero model the main rival wears, from the fight configuration.
+    [[nodiscard]] const std::string& Skin() const { return _skin; }
     /// The rivals' intelligence, from the fight configuration.
     [[nodiscard]] const Configs::Modes::AIIntelligenceSettings& IntelligenceSettings() const {
         return _intelligenceSettings;
@@ -79,6 +81,7 @@ private:
     std::shared_ptr<Entities::AIBossPlayerShareDataProvider> _bossShareDataProvider;
     Configs::Modes::AIPlayerStats _playerBossConfig;
     std::string _aiBossPlayerTemplate;
+    std::string _skin;
     Configs::Modes::AIIntelligenceSettings _intelligenceSettings;
     Engine::Ref<Entities::Enemies::AIBossPlayer> _createdAIBossPlayer;
     int _countSecondAI = 0;

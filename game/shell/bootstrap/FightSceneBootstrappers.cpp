@@ -85,6 +85,9 @@ void FightSceneBootstrap::StartBattle() {
         Battles::BattleFinishHandlerFactory(*_battle, *_gameLevelsManager, *_playerWallet, *_gameUIManager,
                                             _gameLevelsManager->CurrentLevel().CurrencyReward(), *enemy)
             .Create();
+    if (_tutorialService != nullptr) {
+        _tutorialService->SetBattle(_battle.get());
+    }
 }
 
 void FightSceneBootstrap::Dispose() {
@@ -93,6 +96,9 @@ void FightSceneBootstrap::Dispose() {
         _finishHandler->Dispose();
     }
     if (_battle) {
+        if (_tutorialService != nullptr) {
+            _tutorialService->SetBattle(nullptr);
+        }
         _battle->Dispose();
     }
 }

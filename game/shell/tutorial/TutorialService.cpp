@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/ObjectTemplates.h"
 #include "engine/di/DiContainer.h"
+#include "game/gameplay/battle/IBattle.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/tools/Timer.h"
@@ -192,6 +193,15 @@ void TutorialService::FightLaunchHandle() {
     }
 }
 
+TutorialService& TutorialService::SetBattle(Battles::IBattle* battle) {
+    _battleEnds.Clear();
+    if (battle != nullptr) {
+        _battleEnds += battle->PlayerLost().Subscribe([this] { BattleFinishHandle(); });
+        _battleEnds += battle->PlayerWon().Subscribe([this] { BattleFinishHandle(); });
+    }
+    return *this;
+}
+
 void TutorialService::BattleFinishHandle() {
     _needShowEquipmentTutorial = false;
 }
@@ -208,6 +218,7 @@ void TutorialService::WriteSave(Save::PlayerSaveData& saveData) {
 void TutorialService::Dispose() {
     _levelChanged.Reset();
     _fightLaunched.Reset();
+    _battleEnds.Clear();
     DisposeStateMachine();
 }
 

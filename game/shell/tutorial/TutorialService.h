@@ -16,6 +16,9 @@
 namespace Engine {
 class ObjectTemplates;
 }
+namespace Core::Battles {
+class IBattle;
+}
 namespace Core::Environment {
 class EquipmentItemPedestal;
 }
@@ -87,7 +90,10 @@ public:
     void StartEquipmentTutorial();
     /// The stat-upgrade overlay's call after each tutorial upgrade: moves on to the next step.
     void OnStatUpgrade();
-    /// The end of the battle of the first level: the equipping tutorial is over.
+    /// The fight scene's battle, whose end (won or lost) closes the equipping tutorial; the one
+    /// before is let go. Null lets go of the battle.
+    TutorialService& SetBattle(Battles::IBattle* battle);
+    /// The end of a battle: the equipping tutorial is over.
     void BattleFinishHandle();
 
     /// Both flags from FirstEnter.
@@ -126,6 +132,7 @@ private:
     Levels::GameLevelsManager* _gameLevelsManager = nullptr;
     Engine::Subscription _levelChanged;
     Engine::Subscription _fightLaunched;
+    Engine::SubscriptionBag _battleEnds;
 
     std::unique_ptr<TutorialState> _dragPointerState;
     std::unique_ptr<CollectResourcesState> _collectResourcesState;

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "game/gameplay/battle/IBattle.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
 #include "game/gameplay/equipment/ItemsBackpack.h"
 #include "game/gameplay/money/ResourcesBackpack.h"
@@ -247,6 +248,31 @@ TEST(TutorialServiceAloneTest, StartingWithoutTheSceneCollaboratorsIsAConfigurat
     EXPECT_NO_THROW(service->StartEquipmentTutorial()) << "not due: nothing to check";
     EXPECT_EQ(service->StateMachine(), nullptr);
     service->OnStatUpgrade(); // without a machine: nothing
+}
+
+class FakeBattle final : public Core::Battles::IBattle {
+public:
+    Engine::Event<>& PlayerWon() override { return won; }
+    Engine::Event<>& PlayerLost() override { return lost; }
+    void StartBattle() override {}
+    Engine::Event<> won;
+    Engine::Event<> lost;
+};
+
+TEST(TutorialServiceAloneTest, TheEndOfTheLatestBattleClosesTheEquippingTutorial) {
+    Engine::Runtime runtime;
+    auto* service = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialService>();
+    Core::Save::PlayerSaveData fresh;
+    fresh.FirstEnter = true;
+    service->ReadSave(fresh);
+    FakeBattle earlier;
+    FakeBattle current;
+    service->SetBattle(&earlier).SetBattle(&current);
+    earlier.won.Raise();
+    EXPECT_TRUE(service->NeedShowEquipmentTutorial()) << "a battle let go is not heard";
+    current.lost.Raise();
+    EXPECT_FALSE(service->NeedShowEquipmentTutorial()) << "lost counts as well as won";
+    EXPECT_TRUE(service->NeedShowUpgradesTutorial());
 }
 
 } // namespace

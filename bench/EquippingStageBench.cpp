@@ -1,8 +1,6 @@
 // Target: one headless frame of the equipping stage on the largest authored platform, with every
 // pedestal, coin and speed strip live and the hero running, takes at most 300 µs (a 60 Hz frame
 // on a phone leaves 16.7 ms for everything, drawing included).
-#include "framework/data/Data.h"
-#include "framework/ui/CoreUiEvents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Input.h"
@@ -12,6 +10,8 @@
 #include "engine/services/PublisherSdk.h"
 #include "engine/storage/BackgroundFileWriter.h"
 #include "engine/storage/Prefs.h"
+#include "framework/data/Data.h"
+#include "framework/ui/CoreUiEvents.h"
 #include "game/shell/bootstrap/GameApplication.h"
 #include "game/shell/scenes/SceneLoader.h"
 #include "game/shell/scenes/ScenesSwitcher.h"
@@ -57,7 +57,9 @@ void BM_EquippingStageFrame_HeroRunning(benchmark::State& state) {
         runtime->RunUntil(
             [] {
                 return Core::Scenes::SceneLoader::NameActiveScene() == "EquipmentStageScene" &&
-                       !Engine::DiContainer::Application().Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching();
+                       !Engine::DiContainer::Application()
+                            .Resolve<Core::Scenes::ScenesSwitcher>()
+                            .IsSwitching();
             },
             600);
         runtime->RunFrames(30);

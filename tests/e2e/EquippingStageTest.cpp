@@ -1,9 +1,17 @@
+#include "app/SdlBackendModule.h"
+#include "engine/assets/Assets.h"
+#include "engine/backend/FrameLoop.h"
+#include "engine/backend/ScreenCapture.h"
+#include "engine/backend/SdlBackendOptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/services/PublisherSdk.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UiRenderer.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
 #include "game/gameplay/entities/player/FightingPlayers.h"
 #include "game/gameplay/equipment/ItemsBackpack.h"
@@ -62,11 +70,50 @@ protected:
             maxFrames);
     }
 
+    /// Draws the next frame offscreen and keeps it as a test artefact.
+    void Shot(const std::string& name) {
+        if (!backend) {
+            Engine::SdlBackendOptions options;
+            options.offscreen = true;
+            options.audio = false;
+            std::string error;
+            backend = Orvelle::App::SdlBackendModule::Create(options, &error);
+            ASSERT_TRUE(backend) << error;
+            loop = std::make_unique<Engine::FrameLoop>(*runtime, *backend);
+            loop->SetOverlayBuilder([this](Engine::DrawList2D& overlay) { ui.Draw(overlay); });
+            loop->SetPictureBuilder(
+                [this](std::vector<Engine::TexturePicture>& pictures) { ui.DrawWorldCanvases(pictures); });
+        }
+        const std::filesystem::path folder = std::filesystem::path(ORVELLE_TEST_BINARY_DIR) / "artefacts";
+        std::filesystem::create_directories(folder);
+        Engine::ScreenCapture::CaptureScreenshot(folder / ("equipping-" + name + ".png"));
+        loop->Step(1.0 / 60.0);
+        EXPECT_TRUE(loop->FailedScreenshots().empty());
+        EXPECT_TRUE(std::filesystem::exists(folder / ("equipping-" + name + ".png")));
+    }
+    /// The sprites and textures the app paints from the configuration before it starts the game.
+    void StartWithLooks() {
+        Start();
+        const auto& assets = Resolve<Engine::Assets>();
+        Engine::SpriteLibrary::Load(assets);
+        Engine::TextureLibrary::Load(assets);
+    }
+    void TearDown() override {
+        loop.reset();
+        ShellTest::TearDown();
+        backend.reset();
+        Engine::SpriteLibrary::Clear();
+        Engine::TextureLibrary::Clear();
+    }
+
     Core::Entities::Player::EquippingPlayer* hero = nullptr;
+    std::unique_ptr<Engine::IBackend> backend;
+    std::unique_ptr<Engine::FrameLoop> loop;
+    Engine::UiRenderer ui;
 };
 
 TEST_F(EquippingStageTest, TheHeroCollectsCoinsBuysAnItemWearsItAndTheTimerEndsTheStageIntoTheFight) {
-    Start();
+    StartWithLooks();
     ASSERT_TRUE(RunStartUp());
     auto* stage = FindInScene<Core::Bootstrap::EquipmentStageSceneBootstrapper>("EquipmentStageScene");
     ASSERT_NE(stage, nullptr);
@@ -92,6 +139,8 @@ TEST_F(EquippingStageTest, TheHeroCollectsCoinsBuysAnItemWearsItAndTheTimerEndsT
     const int price = pedestal->Price();
     ASSERT_GT(price, 0);
     EXPECT_EQ(pedestal->RemainingPrice(), price);
+
+    Shot("start");
 
     // The first push of the stick starts the timer.
     EXPECT_EQ(CountEvents("level_started"), 0);
@@ -129,6 +178,8 @@ TEST_F(EquippingStageTest, TheHeroCollectsCoinsBuysAnItemWearsItAndTheTimerEndsT
     ASSERT_TRUE(runtime->RunUntil([&] { return pedestal->RemainingPrice() < price; }, 120));
     EXPECT_FALSE(pedestal->IsSold()) << "the price is paid gradually";
     EXPECT_FALSE(hero->CounterBackpack()->IsEnable()) << "the counter hides while money flows";
+    runtime->RunFrames(20);
+    Shot("buying");
     ASSERT_TRUE(runtime->RunUntil([&] { return pedestal->IsSold(); }, 600));
     EXPECT_EQ(money->MoneyCount(), carried - price);
     EXPECT_EQ(pedestal->RemainingPrice(), 0);
@@ -141,6 +192,8 @@ TEST_F(EquippingStageTest, TheHeroCollectsCoinsBuysAnItemWearsItAndTheTimerEndsT
     EXPECT_NE(hero->ItemsBackpack()->View()->TryGetItem(item.Part()), nullptr) << "the item is worn";
     runtime->RunFrames(1);
     EXPECT_TRUE(hero->CounterBackpack()->IsEnable()) << "the counter shows again after the sale";
+    runtime->RunFrames(30);
+    Shot("worn");
 
     // The timer ends the stage into the level's fight, with the bought item on the fighter.
     ASSERT_TRUE(runtime->RunUntil(

@@ -6,7 +6,9 @@ namespace Core::Environment {
 
 void RequirementOpenPedestal::SetObjects(Engine::GameObject* areaPrice, Engine::GameObject* textParameters,
                                          Engine::GameObject* itemView, Engine::Text* textOpen,
+                                         Engine::GameObject* textOpenObject,
                                          Engine::GameObject* pedestalModel, Engine::GameObject* brokenModel) {
+    _textOpenObject = textOpenObject;
     _areaPrice = areaPrice;
     _textParameters = textParameters;
     _itemView = itemView;
@@ -31,8 +33,10 @@ void RequirementOpenPedestal::Apply(bool open) {
             object->SetActive(open);
         }
     }
+    if (Engine::GameObject* lock = _textOpenObject.Get()) {
+        lock->SetActive(!open);
+    }
     if (Engine::Text* text = _textOpen.Get()) {
-        text->GetGameObject()->SetActive(!open);
         text->SetText("LVL " + std::to_string(_requirementLevel));
     }
     if (Engine::GameObject* broken = _brockenPedestalModel.Get()) {

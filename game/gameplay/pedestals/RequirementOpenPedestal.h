@@ -14,10 +14,11 @@ namespace Core::Environment {
 /// one, in place of the pedestal's).
 class RequirementOpenPedestal : public Engine::Component {
 public:
-    /// What the template sets; `brokenModel` may be null.
+    /// What the template sets: `textOpen` is written, `textOpenObject` (it or one of its parents)
+    /// shown while locked; `brokenModel` may be null.
     void SetObjects(Engine::GameObject* areaPrice, Engine::GameObject* textParameters,
-                    Engine::GameObject* itemView, Engine::Text* textOpen, Engine::GameObject* pedestalModel,
-                    Engine::GameObject* brokenModel);
+                    Engine::GameObject* itemView, Engine::Text* textOpen, Engine::GameObject* textOpenObject,
+                    Engine::GameObject* pedestalModel, Engine::GameObject* brokenModel);
     void SetRequirementLevel(int level) { _requirementLevel = level; }
 
     /// Open when `currentLevel` (a level number) reaches the requirement.
@@ -34,6 +35,7 @@ private:
     Engine::Ref<Engine::GameObject> _textParameters;
     Engine::Ref<Engine::GameObject> _itemView;
     Engine::Ref<Engine::Text> _textOpen;
+    Engine::Ref<Engine::GameObject> _textOpenObject;
     Engine::Ref<Engine::GameObject> _pedestalModel;
     Engine::Ref<Engine::GameObject> _brockenPedestalModel;
     int _requirementLevel = 0;

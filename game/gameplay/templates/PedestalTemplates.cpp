@@ -153,7 +153,8 @@ Environment::EquipmentItemPedestal* PedestalAt(GameObject& holder,
 
     auto* requirement = object->AddComponent<Environment::RequirementOpenPedestal>();
     requirement->SetObjects((adsBuyPoint != nullptr ? adsBuyPoint : buyPoint)->GetGameObject(),
-                            inscription->GetGameObject(), viewPort, lock, model, broken);
+                            inscription->GetTransform()->Parent()->GetGameObject(), viewPort, lock,
+                            lock->GetTransform()->Parent()->GetGameObject(), model, broken);
     requirement->SetRequirementLevel(place.RequirementLevel);
 
     auto* pedestal = object->AddComponent<Environment::EquipmentItemPedestal>();

@@ -62,6 +62,9 @@ void BM_EquippingStageFrame_HeroRunning(benchmark::State& state) {
                             .IsSwitching();
             },
             600);
+        if (Core::Scenes::SceneLoader::NameActiveScene() != "EquipmentStageScene") {
+            state.SkipWithError("the equipping scene did not open");
+        }
         runtime->RunFrames(30);
         float angle = 0.0f;
         for (auto _ : state) {
@@ -69,6 +72,10 @@ void BM_EquippingStageFrame_HeroRunning(benchmark::State& state) {
             Engine::Input::Enqueue(Engine::JoystickAxis{{std::cos(angle), std::sin(angle)}});
             runtime->RunFrames(1);
         }
+        const bool started = Core::Scenes::SceneLoader::NameActiveScene() == "EquipmentStageScene" &&
+                             Engine::Time::FrameCount() > 0;
+        state.counters["frames"] = Engine::Time::FrameCount();
+        state.counters["stage"] = started ? 1 : 0;
         runtime.reset();
     }
     Engine::BackgroundFileWriter::WaitUntilIdle();

@@ -1,5 +1,6 @@
 #include "game/gameplay/templates/GameTemplates.h"
 
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Color.h"
@@ -32,9 +33,12 @@
 #include "game/gameplay/entities/enemies/ArenaMonster.h"
 #include "game/gameplay/entities/enemies/Boss.h"
 #include "game/gameplay/entities/enemies/MovementToPlayer.h"
+#include "game/gameplay/entities/player/DisableHandLayers.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
 #include "game/gameplay/entities/player/FightingPlayers.h"
+#include "game/gameplay/entities/player/PlayerAnimator.h"
 #include "game/gameplay/entities/player/PlayerMovement.h"
+#include "game/gameplay/equipment/EquipmentAnimationsOverride.h"
 #include "game/gameplay/equipment/ItemModel.h"
 #include "game/gameplay/equipment/ItemsBackpack.h"
 #include "game/gameplay/equipment/ItemsBackpackView.h"
@@ -386,6 +390,51 @@ Engine::Animator* FightingFigure(GameObject& root, Color body) {
     return rig->GetGameObject()->AddComponent<Engine::Animator>();
 }
 
+// The anchors of a humanoid hero: weapons in the hands (they swing with the arms), the helmet on
+// the head, armour and shoulders on the body, the shield on the back, shoes and gloves low on the
+// body.
+Equipment::ItemsBackpackView::Anchors HeroRigAnchors(Engine::Rig& rig, const Engine::HumanoidLook& look) {
+    using Engine::Humanoid;
+    using Equipment::BodyPart;
+    struct Place {
+        BodyPart part;
+        const char* bone;
+        Vector3 at;
+    };
+    const Place places[] = {
+        {BodyPart::Helmet, Humanoid::Head, {0, look.headSize * 0.55f, 0}},
+        {BodyPart::BodyArmor, Humanoid::Body, {0, look.bodyHeight * 0.5f, 0}},
+        {BodyPart::Shoes, nullptr, {0, 0.04f, 0}},
+        {BodyPart::BackShield, Humanoid::Back, {0, 0, -0.05f}},
+        {BodyPart::Gloves, Humanoid::Body, {0, -look.armLength * 0.7f, 0}},
+        {BodyPart::LeftHandWeapon, Humanoid::LeftHand, {0, 0, 0}},
+        {BodyPart::RightHandWeapon, Humanoid::RightHand, {0, 0, 0}},
+        {BodyPart::Shoulders, Humanoid::Body, {0, look.bodyHeight, 0}},
+    };
+    Equipment::ItemsBackpackView::Anchors anchors;
+    for (const Place& place : places) {
+        Engine::Transform* bone = place.bone != nullptr ? rig.FindAnchor(place.bone) : nullptr;
+        Engine::Transform* anchor =
+            rig.AddBone("Anchor" + std::to_string(static_cast<int>(place.part)), bone, place.at);
+        anchors.emplace_back(place.part, anchor);
+    }
+    return anchors;
+}
+
+// The hero's animator: the humanoid graph with its hand layers, the clip swaps of the weapons and
+// the hand layers faded out while attacking or dying.
+void HeroAnimator(GameObject& root, Engine::Rig& rig, Equipment::ItemsBackpackView& view) {
+    auto* animator = rig.GetGameObject()->AddComponent<Engine::Animator>();
+    if (const auto* library = Engine::DiContainer::Application().TryResolve<Engine::AnimationLibrary>()) {
+        animator->SetController(library->Controller("Humanoid"));
+    }
+    auto* wrapper = root.AddComponent<Entities::PlayerAnimator>();
+    wrapper->SetAnimator(animator);
+    wrapper->SetWeaponAnimations({"Humanoid_LeftHandAttack", "Humanoid_RightHandAttack", "", ""});
+    wrapper->Init(view);
+    root.AddComponent<Entities::DisableHandLayers>()->Init(animator, 0.3f, 0.5f);
+}
+
 template <class TFighter>
 void Hero(GameObject& root) {
     Engine::Animator* animator = FightingFigure(root, HeroColor);
@@ -396,9 +445,22 @@ void Hero(GameObject& root) {
 // The stage's hero moves, buys and carries the money: its body, the stick-driven movement, the
 // items backpack, a pick-up sphere around it and the coin stack on its back.
 void EquippingHero(GameObject& root) {
-    Fighter(root, HeroHeight, HeroColor, SkinColor);
+    Engine::HumanoidLook look;
+    look.bodyColor = HeroColor;
+    look.armColor = HeroColor;
+    look.headColor = SkinColor;
+    look.handColor = SkinColor;
+    look.bodyWidth = 0.62f;
+    look.bodyDepth = 0.4f;
+    look.headSize = 0.46f;
+    look.armThickness = 0.18f;
+    look.legThickness = 0.24f;
+    Engine::Rig* rig = Engine::Humanoid::Create(look, "Model", root.GetTransform());
+    // A little larger than life, so the hero stands out on the platform.
+    rig->GetTransform()->SetLocalScale(Vector3::One() * 1.25f);
     auto* view = root.AddComponent<Equipment::ItemsBackpackView>();
-    view->Init(HeroAnchors(root));
+    view->Init(HeroRigAnchors(*rig, look));
+    HeroAnimator(root, *rig, *view);
     root.AddComponent<Equipment::ItemsBackpack>()->SetView(view);
     auto* body = root.AddComponent<Engine::Rigidbody>();
     root.AddComponent<Entities::Player::PlayerMovement>()->SetRigidbody(body);
@@ -407,7 +469,10 @@ void EquippingHero(GameObject& root) {
     capsule->SetHeight(HeroHeight);
     capsule->SetCenter({0, HeroHeight * 0.5f, 0});
     auto* player = root.AddComponent<Entities::Player::EquippingPlayer>();
-    Skinnable(root, player, view);
+    player->InitAnimator(root.GetComponent<Entities::PlayerAnimator>());
+    if (auto* wrapper = root.GetComponent<Entities::PlayerAnimator>()) {
+        wrapper->Init(*player);
+    }
     root.SetTag("Player");
     GameObject* sphereObject = GameObject::Create("PickUpSphere", root.GetTransform());
     auto* sphere = sphereObject->AddComponent<Engine::SphereCollider>();
@@ -416,8 +481,7 @@ void EquippingHero(GameObject& root) {
     sphere->SetCenter({0, 0.5f, 0});
     sphere->SetTriggerMask(Engine::LayerMask::Of(Environment::CollectableResource::CollectableMoneyLayer()));
     auto* trigger = sphereObject->AddComponent<Environment::CollectableResourcesTrigger>();
-    Engine::Transform* back = root.GetTransform()->Find("Back");
-    back->SetLocalPosition({0, 0.9f, -0.45f});
+    Engine::Transform* back = rig->FindAnchor(Engine::Humanoid::Back);
     GameObject* stack = GameObject::Create("MoneyStack", back);
     auto* backpack = stack->AddComponent<Environment::ResourcesBackpack>();
     backpack->SetResourcesTrigger(trigger);
@@ -457,6 +521,16 @@ void FightingRival(GameObject& root) {
 
 bool NameHas(const std::string& name, const char* word) {
     return name.find(word) != std::string::npos;
+}
+
+bool IsRanged(const std::string& name) {
+    return NameHas(name, "Bow") || NameHas(name, "Crossbow") || NameHas(name, "Sling") ||
+           NameHas(name, "Pistol") || NameHas(name, "Rifle");
+}
+
+bool IsMelee(const std::string& name) {
+    return NameHas(name, "Axe") || NameHas(name, "Dagger") || NameHas(name, "Scimitar") ||
+           NameHas(name, "Baton") || NameHas(name, "Blade");
 }
 
 // An item's model, worn with the local rotation (-90, 0, 0): its local x, y and z are the wearer's
@@ -505,6 +579,16 @@ void ItemModel(GameObject& root) {
     standing->GetTransform()->SetLocalEulerAngles({-90, 0, 0});
     ItemShape(*standing, root.Name());
     root.AddComponent<Equipment::ItemModel>()->AssignViews(worn->GetTransform(), standing->GetTransform());
+    // Weapons bring the hero's clips for holding and swinging them.
+    const std::string& name = root.Name();
+    if (IsRanged(name)) {
+        root.AddComponent<Equipment::EquipmentAnimationsOverride>(
+            Equipment::WeaponAnimations{"Hero_RangedAttack_Left", "Hero_RangedAttack_Right",
+                                        "Hero_HoldRanged_Idle", "Hero_HoldRanged_Run"});
+    } else if (IsMelee(name)) {
+        root.AddComponent<Equipment::EquipmentAnimationsOverride>(Equipment::WeaponAnimations{
+            "Hero_MeleeAttack_Left", "Hero_MeleeAttack_Right", "Hero_HoldMelee_Idle", "Hero_HoldMelee_Run"});
+    }
 }
 
 struct Family {

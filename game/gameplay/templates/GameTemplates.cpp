@@ -49,6 +49,7 @@
 #include "game/gameplay/money/MoneySpawnPointsAggregator.h"
 #include "game/gameplay/money/ResourcesBackpack.h"
 #include "game/gameplay/platforms/DefaultEquippingPlatform.h"
+#include "game/gameplay/platforms/EquippingPlatformWithBossDoor.h"
 #include "game/gameplay/platforms/SpawnArea.h"
 #include "game/gameplay/platforms/VelocityBoostEffector.h"
 #include "game/gameplay/platforms/VelocityBoostEffectorView.h"
@@ -58,6 +59,7 @@
 #include "game/shell/configs/MoneySpawnPointConfig.h"
 #include "game/shell/configs/MovementBoosterConfig.h"
 #include "game/shell/configs/PedestalLayoutConfig.h"
+#include "game/shell/tools/Trigger.h"
 #include "game/shell/tutorial/TutorialArrow.h"
 #include "game/shell/tutorial/TutorialService.h"
 #include "game/shell/tools/SensorByType.h"
@@ -177,7 +179,7 @@ void SpeedStrip(GameObject& root, Vector3 position, float yawDegrees,
     effector->SetConfig(config);
 }
 
-void EquippingPlatform(GameObject& root) {
+void EquippingPlatformPieces(GameObject& root) {
     const Palette palette = PaletteOf(root.Name());
     Part(root, PrimitiveType::Cube, "Ground", {0, -0.25f, 0}, {16, 0.5f, 24}, palette.ground);
     Part(root, PrimitiveType::Cube, "Border", {0, 0.1f, 12.2f}, {16, 0.6f, 0.4f}, palette.accent);
@@ -190,11 +192,31 @@ void EquippingPlatform(GameObject& root) {
     SpeedStrip(root, {-6, 0, -9}, 90, boost);
     SpeedStrip(root, {6, 0, 10}, -90, boost);
     if (const auto* assets = Engine::DiContainer::Application().TryResolve<Engine::Assets>()) {
-        if (const auto* layout = assets->Find<Configs::Environment::PedestalLayoutConfig>(root.Name())) {
+        // The environment's layout: every platform of a biome has the same pedestals.
+        const std::string layoutName = EnvironmentOf(root.Name()) + "Platform";
+        if (const auto* layout = assets->Find<Configs::Environment::PedestalLayoutConfig>(layoutName)) {
             Pedestals(root, *layout, palette.pedestal);
         }
     }
+}
+
+void EquippingPlatform(GameObject& root) {
+    EquippingPlatformPieces(root);
     root.AddComponent<Environment::DefaultEquippingPlatform>();
+}
+
+// The same platform with a door to the boss in its far wall; the door hides itself when it wakes.
+void EquippingPlatformWithDoor(GameObject& root) {
+    EquippingPlatformPieces(root);
+    GameObject* door = GameObject::Create("BossDoor", root.GetTransform());
+    door->GetTransform()->SetLocalPosition({0, 0, 11.4f});
+    Part(*door, PrimitiveType::Cube, "Gate", {0, 1.5f, 0}, {3.2f, 3.0f, 0.4f}, Color(0.95f, 0.30f, 0.22f));
+    auto* box = door->AddComponent<Engine::BoxCollider>();
+    box->SetTrigger(true);
+    box->SetSize({3.0f, 3.0f, 1.0f});
+    box->SetCenter({0, 1.5f, 0});
+    door->AddComponent<Environment::BossDoor>()->SetTrigger(door->AddComponent<Tools::Trigger>());
+    root.AddComponent<Environment::EquippingPlatformWithBossDoor>();
 }
 
 void FightPlatform(GameObject& root) {
@@ -615,6 +637,7 @@ void TutorialArrow(GameObject& root) {
 void RegisterGameTemplates(Engine::ObjectTemplates& templates) {
     const Family families[] = {
         {{"VikingPlatform", "DesertPlatform", "SciFiPlatform"}, &EquippingPlatform},
+        {{"VikingDoorPlatform", "DesertDoorPlatform", "SciFiDoorPlatform"}, &EquippingPlatformWithDoor},
         {{"VikingFightPlatform", "DesertFightPlatform", "SciFiFightPlatform"}, &FightPlatform},
         {{"VikingCoin", "DesertCoin", "SciFiCoin"}, &Coin},
         {{"VikingJarlBoss", "VikingTrollBoss", "VikingWarlordBoss", "DesertSphinxBoss", "DesertTyrantBoss",

@@ -10,6 +10,7 @@
 #include "game/gameplay/money/ResourcesBackpack.h"
 #include "game/gameplay/platforms/BossDoor.h"
 #include "game/gameplay/platforms/DefaultEquippingPlatform.h"
+#include "game/gameplay/platforms/EquippingPlatformWithBossDoor.h"
 #include "game/gameplay/platforms/SpawnArea.h"
 #include "game/gameplay/platforms/VelocityBoostEffector.h"
 #include "game/gameplay/templates/GameTemplates.h"
@@ -162,6 +163,28 @@ TEST_F(PlatformPiecesTest, EveryBiomePlatformCarriesMoneyPointsStripsAndSpawnAre
         }
         Engine::Object::Destroy(copy);
     }
+}
+
+TEST_F(PlatformPiecesTest, ADoorPlatformHidesItsDoorAndTheHeroWalkingInIsReportedOnceItShows) {
+    Engine::ObjectTemplates templates;
+    Templates::RegisterGameTemplates(templates);
+    for (const char* name : {"VikingDoorPlatform", "DesertDoorPlatform", "SciFiDoorPlatform"}) {
+        GameObject* copy = Engine::Instantiate(templates.Get(name));
+        auto* platform = copy->GetComponent<EquippingPlatformWithBossDoor>();
+        ASSERT_NE(platform, nullptr) << name;
+        ASSERT_NE(platform->BossDoor(), nullptr) << name;
+        EXPECT_FALSE(platform->BossDoor()->GetGameObject()->ActiveSelf()) << name;
+        Engine::Object::Destroy(copy);
+    }
+    GameObject* copy = Engine::Instantiate(templates.Get("VikingDoorPlatform"));
+    BossDoor* door = copy->GetComponent<EquippingPlatformWithBossDoor>()->BossDoor();
+    int entries = 0;
+    auto entered = door->OnPlayerEnter.Subscribe([&] { ++entries; });
+    door->GetGameObject()->SetActive(true);
+    GameObject* hero = Engine::Instantiate(templates.Get(Templates::EquippingPlayerTemplate));
+    hero->GetTransform()->SetPosition(door->GetTransform()->Position());
+    Steps(2);
+    EXPECT_EQ(entries, 1) << "the hero's body reaches the door's trigger";
 }
 
 TEST_F(PlatformPiecesTest, TheHeroCarriesABackpackThatItsSphereFeeds) {

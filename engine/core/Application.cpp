@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace Engine {
 
@@ -21,6 +22,7 @@ struct AppState {
     int targetFrameRate = -1;
     std::string language = "english";
     std::string lastUrl;
+    std::function<void(const std::string&)> urlOpener;
     bool quitRequested = false;
 };
 
@@ -77,6 +79,17 @@ void Application::SetSystemLanguage(std::string language) {
 void Application::OpenURL(const std::string& url) {
     State().lastUrl = url;
     Debug::Log("Open URL: " + url);
+    // Only web pages leave the game: other schemes (a store's) have nothing to open them here.
+    const bool webPage = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    if (webPage && State().urlOpener) {
+        State().urlOpener(url);
+    } else if (!webPage) {
+        Debug::Log("No application opens \"" + url + "\" on this platform");
+    }
+}
+
+void Application::SetURLOpener(std::function<void(const std::string&)> opener) {
+    State().urlOpener = std::move(opener);
 }
 
 const std::string& Application::LastOpenedURL() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -31,8 +32,11 @@ public:
     [[nodiscard]] static const std::string& SystemLanguage();
     static void SetSystemLanguage(std::string language);
 
-    /// Records the address and logs it; the desktop build opens nothing.
+    /// Records the address and logs it; an http or https address then goes to the platform's opener
+    /// (the window's web browser), when there is one. Other addresses (a store page) open nothing.
     static void OpenURL(const std::string& url);
+    /// What opens web pages; none (headless): nothing is opened.
+    static void SetURLOpener(std::function<void(const std::string&)> opener);
     [[nodiscard]] static const std::string& LastOpenedURL();
 
     /// Asks the main loop to end after this frame.

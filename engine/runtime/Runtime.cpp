@@ -12,6 +12,7 @@
 #include "engine/render/RenderAnimationBindings.h"
 #include "engine/storage/BackgroundFileWriter.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cassert>
@@ -36,6 +37,7 @@ Runtime::Runtime(RuntimeOptions options) : _options(options) {
     Time::Reset();
     Input::Reset();
     UiSystem::Reset();
+    Gui::Reset();
     RenderAnimationBindings::Register();
     InstallSceneInjection(_scenes);
 }
@@ -108,6 +110,7 @@ void Runtime::Tick(double realDeltaSeconds) {
     EnterPhase(FramePhase::LateUpdate);
     _lifecycle.RunLateUpdates();
     UiSystem::RunLayoutPass();
+    Gui::RunPass();
 
     EnterPhase(FramePhase::Scenes);
     _scenes.CompleteOperations(frame);

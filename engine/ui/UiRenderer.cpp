@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TextureHandles.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -71,6 +72,16 @@ UiRenderer::UiRenderer() : _resolve([](uint64_t handle) { return TextureHandles:
 void UiRenderer::Draw(DrawList2D& out) {
     _list.Build();
     Convert(_list, out);
+    // The immediate-mode GUI is drawn over every canvas.
+    for (const DrawList2D::Command& command : Gui::LastDrawing().Commands()) {
+        if (const auto* triangles = std::get_if<DrawList2D::Triangles>(&command)) {
+            out.AddTriangles(triangles->vertices, triangles->texture);
+        } else if (const auto* text = std::get_if<DrawList2D::Text>(&command)) {
+            out.AddText(*text);
+        } else if (const auto* clip = std::get_if<DrawList2D::Clip>(&command)) {
+            out.SetClip(clip->rect);
+        }
+    }
 }
 
 void UiRenderer::DrawWorldCanvases(std::vector<TexturePicture>& out) {

@@ -165,7 +165,11 @@ bool StartVideo(bool offscreen, std::string& error, Uint32& subsystem) {
 
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 
-SdlBackend::~SdlBackend() = default;
+SdlBackend::~SdlBackend() {
+    if (_impl && !_impl->offscreen) {
+        Application::SetURLOpener({});
+    }
+}
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options, std::string* error) {
     std::string reason;
@@ -205,6 +209,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
         if (impl->window == nullptr) {
             return fail(std::string("The window could not open: ") + SDL_GetError());
         }
+        Application::SetURLOpener([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) {
+                Debug::LogWarning("Could not open " + url + ": " + SDL_GetError());
+            }
+        });
         impl->renderer =
             SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (impl->renderer == nullptr) {

@@ -32,6 +32,8 @@
 #include "game/ui/panels/NoticePanels.h"
 #include "game/ui/panels/GameEquipmentPanel.h"
 #include "game/ui/panels/GameScenes.h"
+#include "game/ui/panels/RateUsPanel.h"
+#include "game/ui/panels/SettingsPanel.h"
 #include "game/ui/panels/UpgradeMenuPanel.h"
 
 #include <ostream>
@@ -94,6 +96,10 @@ void GameApplication::RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<c
                     [](Engine::Scene&) { UI::Panels::BonusLevelPanel::BuildScene(); });
     scenes.Register(UI::Panels::GameScenes::BossLevelUI,
                     [](Engine::Scene&) { UI::Panels::BossLevelUIPanel::BuildScene(); });
+    scenes.Register(UI::Panels::GameScenes::Settings,
+                    [](Engine::Scene&) { UI::Panels::SettingsPanel::BuildScene(); });
+    scenes.Register(UI::Panels::GameScenes::RateUs,
+                    [](Engine::Scene&) { UI::Panels::RateUsPanel::BuildScene(); });
     scenes.Register(UI::Panels::GameScenes::BootstrapUI, [assets](Engine::Scene& scene) {
         UI::Panels::BootstrapPanel::BuildScene(scene,
                                                assets->Get<UI::Panels::BootstrapUIConfig>("BootstrapUI"));

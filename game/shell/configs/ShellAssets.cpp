@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Color.h"
 #include "engine/services/SdkStandInConfig.h"
+#include "framework/callevent/CallEventSetting.h"
 #include "framework/network/NetworkSettings.h"
 #include "game/shell/configs/AIBossPlayerFightModeConfig.h"
 #include "game/shell/configs/ArenaFightModeConfig.h"
@@ -25,6 +26,7 @@
 #include "game/shell/sound/SoundConfigCollection.h"
 #include "game/shell/sound/SoundManagerSettings.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
+#include "game/ui/panels/SettingsPanelConfig.h"
 
 #include <sstream>
 #include <string>
@@ -66,6 +68,8 @@ void RegisterShellAssets(Engine::Assets& assets) {
     assets.RegisterKind<UI::Panels::BootstrapUIConfig>("loading-screens");
     assets.RegisterKind<ProjectConfig>("project");
     Sound::RegisterSoundAssets(assets);
+    assets.RegisterKind<UI::Panels::SettingsPanelConfig>("settings-panels");
+    Orvelle::Core::CallEvent::CallEventSetting::RegisterAssets(assets);
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "game/shell/Wallet.h"
 #include "game/shell/bootstrap/RoutineRunner.h"
 #include "game/shell/configs/ProjectConfig.h"
+#include "game/shell/debug/DebugPanel.h"
 #include "game/shell/heroes/CharacterSkinService.h"
 #include "game/shell/heroes/SwitchCharacterService.h"
 #include "game/shell/levels/GameLevelsManager.h"
@@ -189,6 +190,8 @@ void ProjectInstaller::InstallBindings(Engine::DiContainer& container, const Eng
         leaderBoardAccessor);
 
     // 22
+    // 20: the cheat panel and the debug console behind it.
+    container.Instantiate(DebugTools::DebugPanel::Template(), GetTransform());
     container.Bind<Visual::IFogService>().FromInstance(
         std::static_pointer_cast<Visual::IFogService>(std::make_shared<Visual::FogService>()));
 }

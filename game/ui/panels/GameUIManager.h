@@ -13,6 +13,9 @@ class GameLevelsManager;
 namespace Core::Heroes {
 class SwitchCharacterService;
 }
+namespace Core::DebugTools {
+class DebugPanel;
+}
 
 namespace UI::Panels {
 
@@ -29,6 +32,9 @@ public:
     void HideImmediateAllActivePanels();
 
     [[nodiscard]] Core::Levels::GameLevelsManager& GameLevelsManager() const;
+
+    /// The cheat panel, which stores itself here once built; it lives for the whole run.
+    Core::DebugTools::DebugPanel* DebugPanel = nullptr;
     [[nodiscard]] Core::Heroes::SwitchCharacterService& SwitchCharacterService() const;
 
 private:

@@ -322,6 +322,7 @@ int RunApp(const Options& options, const GameHooks& game, std::ostream& out, std
 
     Engine::Runtime runtime(runtimeOptions);
     Engine::Screen::SetSize(options.width, options.height);
+    Engine::Screen::SetSimulatedNotch(options.notch);
     Engine::Random::InitState(seed);
     ApplicationBindings bindings(configuration);
 

@@ -93,6 +93,15 @@ void ReadSize(const std::string& text, int& width, int& height) {
     height = h;
 }
 
+int ReadNotch(const std::string& text, int height) {
+    int notch = 0;
+    if (!ReadWhole(text, notch) || notch >= height) {
+        throw BadValue("--notch: expected a whole number of pixels below the screen's height (" +
+                       std::to_string(height) + "), got '" + text + "'");
+    }
+    return notch;
+}
+
 std::filesystem::path ReadPath(const char* option, const std::string& text) {
     if (text.empty()) {
         throw BadValue(std::string(option) + ": expected a path, got an empty one");
@@ -121,6 +130,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     std::string sdkConfig;
     std::string seed;
     std::string size;
+    std::string notch;
 
     app.add_flag("--headless", options.headless, "Run without a window");
     CLI::Option* framesOption =
@@ -144,6 +154,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     app.add_flag("--demo", options.demo, "Show the engine demo scene instead of the game");
     CLI::Option* sizeOption =
         app.add_option("--size", size, "Screen size in pixels (default 540x960)")->type_name("WxH");
+    CLI::Option* notchOption =
+        app.add_option("--notch", notch,
+                       "Leave the top N pixels out of the safe area, as a phone's notch does")
+            ->type_name("N");
 
     std::vector<const char*> argv;
     argv.push_back(ProgramName);
@@ -180,6 +194,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
         }
         if (*sizeOption) {
             ReadSize(size, options.width, options.height);
+        }
+        if (*notchOption) {
+            options.notch = ReadNotch(notch, options.height);
         }
     } catch (const CLI::CallForHelp&) {
         result.message = app.help();

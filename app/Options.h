@@ -33,6 +33,8 @@ struct Options {
     /// --size WxH: the screen in pixels (portrait phone by default).
     int width = 540;
     int height = 960;
+    /// --notch N: the top N pixels are left out of the safe area (0: the whole screen is safe).
+    int notch = 0;
 };
 
 /// The outcome of reading the command line: options to run with, or an exit with a message

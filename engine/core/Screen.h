@@ -13,8 +13,13 @@ public:
     [[nodiscard]] static Rect SafeArea();
     [[nodiscard]] static float Dpi();
 
-    /// Set by the backend (or tests). The safe area follows the full screen unless set after.
+    /// Set by the backend (or tests). The safe area follows the full screen (less the simulated
+    /// notch) unless set after.
     static void SetSize(int width, int height);
+    /// Leaves the top `topPixels` rows out of the safe area from now on, as a phone's notch does (a
+    /// desktop window has none: 0). Survives window resizes.
+    static void SetSimulatedNotch(int topPixels);
+    [[nodiscard]] static int SimulatedNotch();
     static void SetSafeArea(Rect area);
     static void Reset();
 };

@@ -28,7 +28,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     OptionsResult result =
         ParseOptions({"--headless", "--frames", "120", "--script", "play.txt", "--data-dir", "/tmp/data",
                       "--screenshot", "shot.png", "--sdk-config", "sdk.json", "--seed=18446744073709551615",
-                      "--log", "--size", "1080x1920"});
+                      "--log", "--size", "1080x1920", "--notch", "90"});
     ASSERT_TRUE(result.ShouldRun()) << result.message;
     const Options& o = *result.options;
     EXPECT_TRUE(o.headless);
@@ -42,6 +42,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o.forceLog);
     EXPECT_EQ(o.width, 1080);
     EXPECT_EQ(o.height, 1920);
+    EXPECT_EQ(o.notch, 90);
 }
 
 TEST(OptionsTest, ReadsSecondsAndEdgeValues) {
@@ -97,6 +98,9 @@ TEST(OptionsTest, BadArgumentsGiveOneLineAndUsageCode) {
         {{"--size", "540X960"}, "--size: expected WIDTHxHEIGHT"},
         {{"--size", "0x960"}, "--size: each side must be from 1 to 16384 pixels, got '0x960'"},
         {{"--size", "540x99999"}, "--size: each side must be from 1 to 16384 pixels"},
+        {{"--notch", "960"},
+         "--notch: expected a whole number of pixels below the screen's height (960), got '960'"},
+        {{"--notch", "-5"}, "--notch: expected a whole number of pixels"},
         {{"--script", ""}, "--script: expected a path, got an empty one"},
         {{"--data-dir="}, "--data-dir"},
         {{"--data-dir", ""}, "--data-dir: expected a path, got an empty one"},

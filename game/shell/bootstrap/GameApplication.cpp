@@ -12,6 +12,7 @@
 #include "framework/data/Data.h"
 #include "framework/network/Network.h"
 #include "framework/network/NetworkSettings.h"
+#include "framework/screenshotmaker/ScreenShotMaker.h"
 #include "game/gameplay/templates/GameTemplates.h"
 #include "game/shell/ads/NimbraApp.h"
 #include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
@@ -64,6 +65,12 @@ void GameApplication::RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<c
         auto* sound = Engine::GameObject::Create("SoundManager")->AddComponent<Sound::SoundManager>();
         if (const auto* settings = assets->Find<Sound::SoundManagerSettings>("SoundManager")) {
             sound->SetSettings(*settings);
+        }
+        if (const auto* shots =
+                assets->Find<Orvelle::ScreenshotMaker::ScreenShotMakerConfig>("ScreenShotMaker")) {
+            auto* maker = Engine::GameObject::Create("ScreenShotMaker")
+                              ->AddComponent<Orvelle::ScreenshotMaker::ScreenShotMaker>();
+            maker->Configure(*shots);
         }
     });
     scenes.Register(UI::Panels::GameScenes::EquipmentStageScene,

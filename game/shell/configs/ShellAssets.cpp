@@ -5,6 +5,7 @@
 #include "engine/services/SdkStandInConfig.h"
 #include "framework/callevent/CallEventSetting.h"
 #include "framework/network/NetworkSettings.h"
+#include "framework/screenshotmaker/ScreenShotMakerConfig.h"
 #include "game/shell/configs/AIBossPlayerFightModeConfig.h"
 #include "game/shell/configs/ArenaFightModeConfig.h"
 #include "game/shell/configs/AssetProblems.h"
@@ -70,6 +71,7 @@ void RegisterShellAssets(Engine::Assets& assets) {
     Sound::RegisterSoundAssets(assets);
     assets.RegisterKind<UI::Panels::SettingsPanelConfig>("settings-panels");
     Orvelle::Core::CallEvent::CallEventSetting::RegisterAssets(assets);
+    assets.RegisterKind<Orvelle::ScreenshotMaker::ScreenShotMakerConfig>("screenshot-makers");
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/SafeArea.h"
 #include "framework/ui/UiPanelBase.h"
 
 namespace UI::Panels {
@@ -53,6 +54,8 @@ void PanelScene::Attach(Orvelle::Core::Ui::UiPanelBase* panel, Engine::GameObjec
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetOffsetMin({0, 0});
     rect->SetOffsetMax({0, 0});
+    // What the panel shows keeps clear of a notch.
+    dummy->AddComponent<Orvelle::Core::Ui::SafeArea>();
     panel->SetCanvasGroup(dummy->AddComponent<Engine::CanvasGroup>());
     panel->SetGraphicRaycaster(root->GetComponent<Engine::GraphicRaycaster>());
     panel->SetDummy(dummy);

@@ -134,9 +134,9 @@ TEST_F(GameBootstrapTest, TheRatePopupFlagIsSetOncePastTheConfiguredLevel) {
     for (const Case& c : cases) {
         WritePlayerFile(R"({"LevelIndex": )" + std::to_string(c.levelIndex) + "}");
         Fresh();
-        if (c.flagBefore) {
-            Engine::PublisherSdk::SetRateAppPopupShown(true);
-        }
+        // Quitting while the rate-us panel of level 2 is open hands over to the SDK's popup, which
+        // sets the flag: each case starts from its own.
+        Engine::PublisherSdk::SetRateAppPopupShown(c.flagBefore);
         log.Clear();
         Start();
         ASSERT_TRUE(RunStartUp()) << c.levelIndex;

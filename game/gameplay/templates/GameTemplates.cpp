@@ -18,8 +18,8 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/rig/Humanoid.h"
 #include "engine/rig/Rig.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/sensors/RangeSensor.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -59,10 +59,10 @@
 #include "game/shell/configs/MoneySpawnPointConfig.h"
 #include "game/shell/configs/MovementBoosterConfig.h"
 #include "game/shell/configs/PedestalLayoutConfig.h"
+#include "game/shell/tools/SensorByType.h"
 #include "game/shell/tools/Trigger.h"
 #include "game/shell/tutorial/TutorialArrow.h"
 #include "game/shell/tutorial/TutorialService.h"
-#include "game/shell/tools/SensorByType.h"
 
 #include <functional>
 #include <memory>
@@ -291,7 +291,8 @@ void Boss(GameObject& root) {
     look.headColor = Color(0.35f, 0.12f, 0.10f);
     look.handColor = Color(0.35f, 0.12f, 0.10f);
     look.legColor = Color(0.22f, 0.18f, 0.20f);
-    Engine::Rig* rig = Engine::Humanoid::Create(look, "Model", root.GetTransform());
+    Engine::Rig* rig = Engine::Humanoid::Create(look, Heroes::CharacterSkinningProvider::DefaultLookName,
+                                                root.GetTransform());
     auto* animator = rig->GetGameObject()->AddComponent<Engine::Animator>();
     Armed<Entities::Enemies::Boss>(root, animator, "Boss");
 }
@@ -322,7 +323,8 @@ void Monster(GameObject& root) {
     look.headColor = Color(0.20f, 0.20f, 0.22f);
     look.handColor = Color(0.20f, 0.20f, 0.22f);
     look.legColor = Color(0.15f, 0.15f, 0.17f);
-    Engine::Rig* rig = Engine::Humanoid::Create(look, "Model", root.GetTransform());
+    Engine::Rig* rig = Engine::Humanoid::Create(look, Heroes::CharacterSkinningProvider::DefaultLookName,
+                                                root.GetTransform());
     auto* animator = rig->GetGameObject()->AddComponent<Engine::Animator>();
     auto* monster = root.AddComponent<Entities::Enemies::ArenaMonster>();
     monster->SetConfigName(root.Name());
@@ -408,7 +410,8 @@ Engine::Animator* FightingFigure(GameObject& root, Color body) {
     look.armColor = body;
     look.headColor = SkinColor;
     look.handColor = SkinColor;
-    Engine::Rig* rig = Engine::Humanoid::Create(look, "Model", root.GetTransform());
+    Engine::Rig* rig = Engine::Humanoid::Create(look, Heroes::CharacterSkinningProvider::DefaultLookName,
+                                                root.GetTransform());
     return rig->GetGameObject()->AddComponent<Engine::Animator>();
 }
 
@@ -477,7 +480,8 @@ void EquippingHero(GameObject& root) {
     look.headSize = 0.46f;
     look.armThickness = 0.18f;
     look.legThickness = 0.24f;
-    Engine::Rig* rig = Engine::Humanoid::Create(look, "Model", root.GetTransform());
+    Engine::Rig* rig = Engine::Humanoid::Create(look, Heroes::CharacterSkinningProvider::DefaultLookName,
+                                                root.GetTransform());
     // A little larger than life, so the hero stands out on the platform.
     rig->GetTransform()->SetLocalScale(Vector3::One() * 1.25f);
     auto* view = root.AddComponent<Equipment::ItemsBackpackView>();
@@ -495,6 +499,7 @@ void EquippingHero(GameObject& root) {
     if (auto* wrapper = root.GetComponent<Entities::PlayerAnimator>()) {
         wrapper->Init(*player);
     }
+    Skinnable(root, player, view);
     root.SetTag("Player");
     GameObject* sphereObject = GameObject::Create("PickUpSphere", root.GetTransform());
     auto* sphere = sphereObject->AddComponent<Engine::SphereCollider>();
@@ -503,8 +508,10 @@ void EquippingHero(GameObject& root) {
     sphere->SetCenter({0, 0.5f, 0});
     sphere->SetTriggerMask(Engine::LayerMask::Of(Environment::CollectableResource::CollectableMoneyLayer()));
     auto* trigger = sphereObject->AddComponent<Environment::CollectableResourcesTrigger>();
-    Engine::Transform* back = rig->FindAnchor(Engine::Humanoid::Back);
-    GameObject* stack = GameObject::Create("MoneyStack", back);
+    // On the hero itself, not on its look, which a worn skin switches off.
+    GameObject* back = GameObject::Create("MoneyBack", root.GetTransform());
+    back->GetTransform()->SetPosition(rig->FindAnchor(Engine::Humanoid::Back)->Position());
+    GameObject* stack = GameObject::Create("MoneyStack", back->GetTransform());
     auto* backpack = stack->AddComponent<Environment::ResourcesBackpack>();
     backpack->SetResourcesTrigger(trigger);
     // Magnet coins rise late: a slow start, then the whole way up.

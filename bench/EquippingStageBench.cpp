@@ -16,6 +16,7 @@
 #include "game/shell/scenes/SceneLoader.h"
 #include "game/shell/scenes/ScenesSwitcher.h"
 #include "game/shell/sound/SoundManager.h"
+#include "support/GameStatics.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -26,33 +27,18 @@
 
 namespace {
 
-const std::filesystem::path ConfigFolder = std::filesystem::path(ORVELLE_SOURCE_DIR) / "assets" / "config";
-
-void ResetStatics(const std::filesystem::path& data) {
-    Engine::DiContainer::ResetApplication();
-    Engine::Application::Reset();
-    Engine::Application::SetPersistentDataPath(data);
-    Orvelle::Core::Ui::Data::ResetFileDataPath();
-    Engine::Prefs::Reset();
-    Engine::PublisherSdk::Reset();
-    Orvelle::Core::Ui::CoreUiEvents::Reset();
-    Core::Scenes::SceneLoader::Reset();
-    Tools::Singleton<Sound::SoundManager>::ResetInstance();
-    Tools::Singleton<>::ResetQuitting();
-}
-
 // Level 1's platform (every biome's is the same size, with 8 pedestals, 12 money points and 2 strips):
 // the stage started, the hero running in a wide circle.
 void BM_EquippingStageFrame_HeroRunning(benchmark::State& state) {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvelle-bench-XXXXXX").string();
     const std::filesystem::path root = mkdtemp(pattern.data());
-    ResetStatics(root);
+    Orvelle::Bench::ResetGameStatics(root);
     Engine::SdkStandInConfig sdk;
     sdk.InitializeAfterFrames = 0;
     Engine::PublisherSdk::UseStandInConfig(sdk);
     {
         auto runtime = std::make_unique<Engine::Runtime>();
-        Core::Bootstrap::GameApplication game(ConfigFolder);
+        Core::Bootstrap::GameApplication game(Orvelle::Bench::ConfigFolder);
         game.Start(*runtime);
         runtime->RunUntil(
             [] {
@@ -79,7 +65,7 @@ void BM_EquippingStageFrame_HeroRunning(benchmark::State& state) {
         runtime.reset();
     }
     Engine::BackgroundFileWriter::WaitUntilIdle();
-    ResetStatics(root);
+    Orvelle::Bench::ResetGameStatics(root);
     Engine::Debug::SetLogEnabled(true);
     std::filesystem::remove_all(root);
 }

@@ -1,7 +1,5 @@
 // Target: start-up, from the runtime's creation to the equipping scene's Init, headless, takes at
 // most 100 ms (the anchor: five seconds is where a phone's cold start counts as excessive).
-#include "framework/data/Data.h"
-#include "framework/ui/CoreUiEvents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -11,10 +9,13 @@
 #include "engine/services/SdkStandInConfig.h"
 #include "engine/storage/BackgroundFileWriter.h"
 #include "engine/storage/Prefs.h"
+#include "framework/data/Data.h"
+#include "framework/ui/CoreUiEvents.h"
 #include "game/shell/bootstrap/GameApplication.h"
 #include "game/shell/scenes/SceneLoader.h"
 #include "game/shell/settings/VisualSettingService.h"
 #include "game/shell/sound/SoundManager.h"
+#include "support/GameStatics.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,38 +25,23 @@
 
 namespace {
 
-const std::filesystem::path ConfigFolder = std::filesystem::path(ORVELLE_SOURCE_DIR) / "assets" / "config";
-
-void ResetStatics(const std::filesystem::path& data) {
-    Engine::DiContainer::ResetApplication();
-    Engine::Application::Reset();
-    Engine::Application::SetPersistentDataPath(data);
-    Orvelle::Core::Ui::Data::ResetFileDataPath();
-    Engine::Prefs::Reset();
-    Engine::PublisherSdk::Reset();
-    Orvelle::Core::Ui::CoreUiEvents::Reset();
-    Core::Scenes::SceneLoader::Reset();
-    Tools::Singleton<Sound::SoundManager>::ResetInstance();
-    Tools::Singleton<>::ResetQuitting();
-}
-
 // A first start: no save files, the SDK stand-in as authored (ready after its frames).
 void BM_StartUpToTheEquippingSceneInit(benchmark::State& state) {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvelle-bench-XXXXXX").string();
     const std::filesystem::path root = mkdtemp(pattern.data());
     const Engine::SdkStandInConfig sdk =
-        Engine::SdkConfig::ReadFile(ConfigFolder / "sdk" / "Sdk.json").StandIn;
+        Engine::SdkConfig::ReadFile(Orvelle::Bench::ConfigFolder / "sdk" / "Sdk.json").StandIn;
     int frames = 0;
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const std::filesystem::path data = root / std::to_string(run++);
-        ResetStatics(data);
+        Orvelle::Bench::ResetGameStatics(data);
         Engine::PublisherSdk::UseStandInConfig(sdk);
         state.ResumeTiming();
 
         auto runtime = std::make_unique<Engine::Runtime>();
-        Core::Bootstrap::GameApplication game(ConfigFolder);
+        Core::Bootstrap::GameApplication game(Orvelle::Bench::ConfigFolder);
         game.Start(*runtime);
         auto& looks = Engine::DiContainer::Application().Resolve<Core::Visual::VisualSettingService>();
         // The equipping scene's Init makes the level's look current.
@@ -65,7 +51,7 @@ void BM_StartUpToTheEquippingSceneInit(benchmark::State& state) {
         state.PauseTiming();
         runtime.reset();
         Engine::BackgroundFileWriter::WaitUntilIdle();
-        ResetStatics(data);
+        Orvelle::Bench::ResetGameStatics(data);
         Engine::Debug::SetLogEnabled(true);
         state.ResumeTiming();
     }

@@ -32,6 +32,7 @@
 #include "game/gameplay/entities/enemies/AIBossPlayers.h"
 #include "game/gameplay/entities/enemies/ArenaMonster.h"
 #include "game/gameplay/entities/enemies/Boss.h"
+#include "game/gameplay/entities/enemies/EnemiesSensor.h"
 #include "game/gameplay/entities/enemies/MovementToPlayer.h"
 #include "game/gameplay/entities/player/DisableHandLayers.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
@@ -59,7 +60,6 @@
 #include "game/shell/configs/MoneySpawnPointConfig.h"
 #include "game/shell/configs/MovementBoosterConfig.h"
 #include "game/shell/configs/PedestalLayoutConfig.h"
-#include "game/shell/tools/SensorByType.h"
 #include "game/shell/tools/Trigger.h"
 #include "game/shell/tutorial/TutorialArrow.h"
 #include "game/shell/tutorial/TutorialService.h"
@@ -532,7 +532,7 @@ void ArenaHero(GameObject& root) {
     collider->SetCenter({0, HeroHeight * 0.5f, 0});
     auto* sensor = root.AddComponent<Engine::RangeSensor>();
     sensor->SetRadius(1.8f);
-    auto* enemies = root.AddComponent<Tools::SensorByType<Entities::Enemies::Enemy>>();
+    auto* enemies = root.AddComponent<Entities::Enemies::EnemiesSensor>();
     enemies->SetSensor(sensor);
     auto* attack = root.AddComponent<Entities::PlayerSplashMeleeAttack>();
     attack->SetEnemiesSensor(enemies);

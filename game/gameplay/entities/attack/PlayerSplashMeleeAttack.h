@@ -3,8 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/gameplay/entities/attack/DamageDealer.h"
 #include "game/gameplay/entities/attack/EntityAttack.h"
-#include "game/gameplay/entities/enemies/Enemy.h"
-#include "game/shell/tools/SensorByType.h"
+#include "game/gameplay/entities/enemies/EnemiesSensor.h"
 
 #include <memory>
 #include <vector>
@@ -29,11 +28,11 @@ private:
 /// The arena hero's splash: the living enemies its sensor detects.
 class PlayerSplashMeleeAttack final : public SplashMeleeAttack {
 public:
-    void SetEnemiesSensor(Tools::SensorByType<Enemies::Enemy>* sensor) { _enemiesSensor = sensor; }
+    void SetEnemiesSensor(Enemies::EnemiesSensor* sensor) { _enemiesSensor = sensor; }
     [[nodiscard]] std::vector<Entity*> DetectedEntities() const override;
 
 private:
-    Engine::Ref<Tools::SensorByType<Enemies::Enemy>> _enemiesSensor;
+    Engine::Ref<Enemies::EnemiesSensor> _enemiesSensor;
 };
 
 } // namespace Core::Entities

@@ -75,6 +75,11 @@ public:
     /// Builds the platform from EquippingPlatformTemplate under `parent`, injected from the
     /// application container, and initialises it; nothing when `parent` already has a child.
     void CreatePlatform(Engine::Transform* parent);
+    /// Plays on a platform built by someone else (a multi-part level hands its sub-level's builder
+    /// the active part).
+    void UsePlatform(Environment::EquippingPlatformBase* platform) {
+        _equippingPlatform = Engine::Ref<Environment::EquippingPlatformBase>(platform);
+    }
     /// A plain copy of FightPlatformTemplate under `parent`.
     void CreateFightPlatform(Engine::Transform* parent) const;
     /// The enemy's stats for the stage HUD; valid after EquippingStageSceneInit.

@@ -11,12 +11,14 @@
 #include "game/gameplay/entities/player/PlayerMetaService.h"
 #include "game/gameplay/money/CollectableMoneyPool.h"
 #include "game/gameplay/platforms/DefaultEquippingPlatform.h"
+#include "game/gameplay/platforms/MultiEquippingPlatform.h"
 #include "game/gameplay/platforms/PlatformFactory.h"
 #include "game/shell/configs/ArenaMonsterConfig.h"
 #include "game/shell/heroes/CharacterSkinService.h"
 #include "game/shell/installers/DIInstantiateWrapper.h"
 #include "game/shell/levels/GameLevelsManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Core::Levels {
@@ -199,6 +201,54 @@ MultiLevelsModeBuilder::MultiLevelsModeBuilder(
     if (_subLevelsBuilders.empty()) {
         throw std::out_of_range("_subLevels: a multi-level configuration needs at least one sub-level");
     }
+    // Left at -1 the first part would be shown locked, with no spawn areas; choose it.
+    SetSubLevel(0);
+}
+
+void MultiLevelsModeBuilder::SetSubLevel(int index) {
+    _currentSubLevelIndex = std::clamp(index, 0, static_cast<int>(_subLevelsBuilders.size()) - 1);
+    const int part = CalculateSubPlatformIndex(_currentSubLevelIndex);
+    _immediateUnlock = part == _currentSubPlatformIndex;
+    _currentSubPlatformIndex = part;
+}
+
+void MultiLevelsModeBuilder::SetNextSubLevel() {
+    _currentSubLevelIndex =
+        std::min(_currentSubLevelIndex + 1, static_cast<int>(_subLevelsBuilders.size()) - 1);
+}
+
+int MultiLevelsModeBuilder::CalculateSubPlatformIndex(int index) const {
+    if (index <= 0) {
+        return 0;
+    }
+    int parts = 0;
+    for (int i = 0; i < index && i < static_cast<int>(_subLevelsBuilders.size()); ++i) {
+        if (dynamic_cast<const AIBossPlayerModeBuilder*>(_subLevelsBuilders[static_cast<size_t>(i)].get()) ==
+            nullptr) {
+            ++parts;
+        }
+    }
+    return parts;
+}
+
+Environment::EquippingPlatformBase* MultiLevelsModeBuilder::EquippingPlatform() const {
+    Environment::EquippingPlatformBase* built = GameModeBuilderBase::EquippingPlatform();
+    if (built == nullptr) {
+        return nullptr;
+    }
+    auto* multi = dynamic_cast<Environment::MultiEquippingPlatform*>(built);
+    if (multi == nullptr) {
+        throw std::logic_error(
+            "A multi-level level needs a platform of the MultiEquippingPlatform kind, and \"" +
+            EquippingPlatformTemplate() + "\" is not one");
+    }
+    multi->SetActiveSubPlatformIndex(_currentSubPlatformIndex, _immediateUnlock);
+    return multi;
+}
+
+Environment::EquippingPlatformBase* MultiLevelsModeBuilder::CurrentSubPlatform() const {
+    auto* multi = dynamic_cast<Environment::MultiEquippingPlatform*>(EquippingPlatform());
+    return multi != nullptr ? multi->SubPlatform() : nullptr;
 }
 
 int MultiLevelsModeBuilder::PersistentTimerSeconds() const {
@@ -206,6 +256,7 @@ int MultiLevelsModeBuilder::PersistentTimerSeconds() const {
 }
 
 void MultiLevelsModeBuilder::EquippingStageSceneInit(const std::vector<std::any>& arguments) {
+    CurrentLevelBuilder().UsePlatform(CurrentSubPlatform());
     CurrentLevelBuilder().EquippingStageSceneInit(arguments);
 }
 

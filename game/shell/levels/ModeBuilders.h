@@ -114,8 +114,8 @@ public:
     Spawners::ArenaMonstersSpawnerData ArenaMonstersSpawnerData;
 };
 
-/// A level of several fights in turn; it plays its current sub-level (the first, as nothing moves
-/// it on) with that sub-level's fixed stage seconds.
+/// A level of several fights in turn, each on its part of a multi-part platform; it plays its
+/// current sub-level (the first, as nothing moves it on) with that sub-level's fixed stage seconds.
 class MultiLevelsModeBuilder : public GameModeBuilderBase {
 public:
     MultiLevelsModeBuilder(std::shared_ptr<const Configs::Levels::MultiLevelConfig> levelConfig,
@@ -134,6 +134,12 @@ public:
         return CurrentLevelBuilder().CurrencyReward();
     }
 
+    /// The built platform, told which part is active first. Throws std::logic_error when the
+    /// level's platform is not a multi-part one.
+    [[nodiscard]] Environment::EquippingPlatformBase* EquippingPlatform() const override;
+    /// The active part of the platform; null before the platform is built.
+    [[nodiscard]] Environment::EquippingPlatformBase* CurrentSubPlatform() const;
+    /// Hands the current sub-level's builder the active part, then runs its set-up.
     void EquippingStageSceneInit(const std::vector<std::any>& arguments) override;
     /// The platform's start, then the current sub-level builder's.
     void EquippingProcessStart() override;
@@ -141,12 +147,22 @@ public:
 
     [[nodiscard]] GameModeBuilderBase& CurrentLevelBuilder() const;
     [[nodiscard]] const Configs::Levels::SubLevelData& CurrentSubLevelData() const;
+    /// Plays sub-level `index` (clamped to the list) on its part of the platform: each AI sub-level
+    /// shares the part of the sub-level before it.
+    void SetSubLevel(int index);
+    /// The next sub-level on the same part; nothing past the last.
+    void SetNextSubLevel();
+    /// 0 for the first sub-level, else how many of the sub-levels before `index` are not AI ones.
+    [[nodiscard]] int CalculateSubPlatformIndex(int index) const;
+    [[nodiscard]] int CurrentSubLevelIndex() const { return _currentSubLevelIndex; }
+    [[nodiscard]] int CurrentSubPlatformIndex() const { return _currentSubPlatformIndex; }
 
 private:
     std::vector<std::unique_ptr<GameModeBuilderBase>> _subLevelsBuilders;
     const std::vector<Configs::Levels::SubLevelData>* _subLevelsData;
     int _currentSubPlatformIndex = -1;
     int _currentSubLevelIndex = 0;
+    bool _immediateUnlock = false;
 };
 
 /// The enemy's fighting stats that the stage HUD shows against the hero's.

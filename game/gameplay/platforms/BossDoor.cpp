@@ -17,6 +17,14 @@ void BossDoor::Awake() {
     GetGameObject()->SetActive(false);
 }
 
+void BossDoor::Reveal() {
+    GetGameObject()->SetActive(true);
+}
+
+bool BossDoor::IsRevealed() const {
+    return GetGameObject()->ActiveSelf();
+}
+
 void BossDoor::OnTriggerEntered(Engine::Collider* collider) {
     if (collider == nullptr) {
         return;

@@ -7,14 +7,18 @@
 
 namespace Core::Environment {
 
-/// The door to the boss on platforms that have one. It hides its own object when it wakes; while
-/// shown, the hero stepping into its trigger raises OnPlayerEnter (rivals and other bodies do not).
+/// The door to the boss on platforms that have one. It hides its own object when it wakes; once
+/// revealed, the hero stepping into its trigger raises OnPlayerEnter (rivals and other bodies do
+/// not).
 class BossDoor : public Engine::Component {
 public:
     Engine::Event<> OnPlayerEnter;
 
     /// The trigger it listens to; by default the first one on its object or below.
     void SetTrigger(Tools::Trigger* trigger) { _trigger = trigger; }
+    /// Shows the door; nothing when it shows already.
+    void Reveal();
+    [[nodiscard]] bool IsRevealed() const;
 
 protected:
     void Awake() override;

@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
@@ -16,6 +17,8 @@
 #include "game/gameplay/platforms/DefaultEquippingPlatform.h"
 #include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
 #include "game/shell/bootstrap/FightSceneBootstrappers.h"
+#include "game/shell/configs/BossFightModeConfig.h"
+#include "game/shell/configs/SingleLevelConfig.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/support/ShellTest.h"
 #include "game/ui/leaderboard/LeaderBoardSaveLoadService.h"
@@ -319,3 +322,39 @@ INSTANTIATE_TEST_SUITE_P(LevelThree, ArenaFightFlowTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+/// A save past the last authored level starts in a batch of generated levels.
+class GeneratedLevelFlowTest : public ShellFlow {};
+
+TEST_F(GeneratedLevelFlowTest, ASavePastTheAuthoredLevelsPlaysAGeneratedLevelToItsFight) {
+    // The 21st level is generated from the 6th, a boss level, after a cycle holding two bosses.
+    constexpr int LevelIndex = 20;
+    std::filesystem::create_directories(dataFolder / "FileData");
+    std::ofstream(FileData("Player")) << R"({"LevelIndex": )" << LevelIndex << "}";
+    Fresh();
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    ASSERT_TRUE(runtime->RunUntil(
+        [this] { return PanelInited("GameEquipment") && PanelInited("UpgradeMenu"); }, 240));
+    auto& levels = Resolve<Core::Levels::GameLevelsManager>();
+    ASSERT_EQ(levels.CurrentLevelIndex(), LevelIndex);
+    const auto& authored = dynamic_cast<const Core::Configs::Levels::SingleLevelConfig&>(
+        Resolve<Engine::Assets>().Get<Core::Configs::Levels::GameLevelConfigBase>("Desert1"));
+    EXPECT_NE(&levels.CurrentLevel().LevelConfig(), &authored) << "a generated copy, not the authored level";
+    const auto* authoredBoss =
+        dynamic_cast<const Core::Configs::Modes::BossFightModeConfig*>(authored.FightConfig());
+    ASSERT_NE(authoredBoss, nullptr);
+    const auto boss = levels.CurrentLevel().GetModeManualStats();
+    EXPECT_GT(boss->DamageStat()->RawValue(), static_cast<float>(authoredBoss->BossStats().Damage()));
+    EXPECT_GT(boss->HealthPointsStat()->RawValue(),
+              static_cast<float>(authoredBoss->BossStats().HealthPoints()));
+
+    Engine::Input::Enqueue(Engine::JoystickAxis{{1, 0}});
+    ASSERT_TRUE(runtime->RunUntil([this] { return CountEvents("level_started") == 1; }, 10));
+    Engine::Input::Enqueue(Engine::JoystickAxis{{0, 0}});
+    ASSERT_TRUE(runtime->RunUntil([this] { return Settled("BossFightScene") && PanelInited("BossFightUI"); },
+                                  60 * 120));
+    auto* enemy = FindInScene<Core::Entities::Enemies::Boss>("BossFightScene");
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(levels.CurrentLevelIndex(), LevelIndex);
+}

@@ -56,6 +56,9 @@ void UpgradeMenuPanel::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
         tickets->Init(*_wallet);
         tickets->GetGameObject()->SetActive(false);
     }
+    if (Menu::RewardTicketAnimation* ticketPopup = _rewardTicketAnimation.Get()) {
+        ticketPopup->Init();
+    }
 
     // The prize leaves the leaderboard record at once: it is paid by this menu or not at all.
     _prizeAmount = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/UiPanelBase.h"
 #include "game/ui/menu/MoneyRewardAnimation.h"
+#include "game/ui/menu/RewardTicketAnimation.h"
 #include "game/ui/menu/TicketView.h"
 #include "game/ui/menu/UpgradesHUD.h"
 #include "game/ui/menu/WalletView.h"
@@ -55,6 +56,9 @@ public:
     [[nodiscard]] Menu::MoneyRewardAnimation* MoneyRewardAnimation() const {
         return _moneyRewardAnimation.Get();
     }
+    [[nodiscard]] Menu::RewardTicketAnimation* RewardTicketAnimation() const {
+        return _rewardTicketAnimation.Get();
+    }
     [[nodiscard]] Progress::ProgressBar* ProgressBar() const { return _progressBar.Get(); }
     [[nodiscard]] Tabs::TabButtonsInitialisations* Tabs() const { return _tabButtonsInitialisation.Get(); }
     [[nodiscard]] Engine::Text* PlayText() const { return _playText.Get(); }
@@ -80,6 +84,7 @@ private:
     Engine::Ref<Menu::WalletView> _walletView;
     Engine::Ref<Menu::TicketView> _ticketView;
     Engine::Ref<Menu::MoneyRewardAnimation> _moneyRewardAnimation;
+    Engine::Ref<Menu::RewardTicketAnimation> _rewardTicketAnimation;
     Engine::Ref<Progress::ProgressBar> _progressBar;
     Engine::Ref<Engine::Button> _leaderboardButton;
     Engine::Ref<Engine::Button> _heroesButton;

@@ -280,12 +280,25 @@ void UpgradeMenuPanel::BuildScene(const UpgradeMenuLook& look, const ScreenTabBu
     auto* prizePopup = prize->AddComponent<Menu::MoneyRewardAnimation>();
     prizePopup->SetViews(prizeText, prizeBack, underline, Rect(prize));
 
+    // A reward ticket's popup; it flies to the ticket counter.
+    Engine::GameObject* ticketPrize =
+        PanelScene::AddGroup(content, "RewardTicketAnimation", {0.5f, 0.6f}, {360, 300});
+    Engine::Image* ticketBack = ImageUnder(ticketPrize->GetTransform(), "Background", {0.5f, 0.5f},
+                                           {360, 300}, Engine::Color(1, 1, 1, 0), "PanelBackground");
+    Engine::Image* ticketUnderline = ImageUnder(ticketPrize->GetTransform(), "Underline", {0.5f, 0.14f},
+                                                {260, 12}, Engine::Color(1.0f, 0.86f, 0.3f, 0));
+    Engine::Image* ticketImage = ImageUnder(ticketPrize->GetTransform(), "Ticket", {0.5f, 0.56f}, {180, 180},
+                                            Engine::Color::White(), "ticket");
+    auto* ticketPopup = ticketPrize->AddComponent<Menu::RewardTicketAnimation>();
+    ticketPopup->SetViews(ticketBack, ticketUnderline, ticketImage, Rect(ticketObject), Rect(ticketPrize));
+
     panel->_upgradesHUD = hud;
     panel->_playText = play;
     panel->_tabButtonsInitialisation = tabs;
     panel->_walletView = walletView;
     panel->_ticketView = ticketView;
     panel->_moneyRewardAnimation = prizePopup;
+    panel->_rewardTicketAnimation = ticketPopup;
     panel->_progressBar = road;
     panel->_leaderboardButton = leaderboard;
     panel->_leaderboardClicked =

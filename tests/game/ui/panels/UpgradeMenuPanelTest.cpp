@@ -159,3 +159,23 @@ TEST_F(UpgradeMenuPanelTest, TheLeaderboardButtonNeverLeavesTheLevel) {
 }
 
 } // namespace
+
+TEST_F(UpgradeMenuPanelTest, TheTicketPopupIsHiddenAndWhenPlayedFliesToTheTicketCounterOnce) {
+    UI::Panels::UpgradeMenuPanel* menu = StartAtLevel(1, 100);
+    ASSERT_NE(menu, nullptr);
+    UI::Menu::RewardTicketAnimation* popup = menu->RewardTicketAnimation();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
+    int completed = 0;
+    popup->PlayAnimation([&] { ++completed; });
+    EXPECT_TRUE(popup->GetGameObject()->ActiveSelf());
+    runtime->RunSeconds(1.0);
+    EXPECT_EQ(completed, 0) << "it flies after a second on show";
+    ASSERT_TRUE(runtime->RunUntil([&] { return completed > 0; }, 120));
+    runtime->RunFrames(30);
+    EXPECT_EQ(completed, 1);
+    auto* root = dynamic_cast<Engine::RectTransform*>(popup->GetTransform());
+    ASSERT_NE(root, nullptr);
+    const Engine::Vector3 end = root->Parent()->Find("TicketView")->Position();
+    EXPECT_NEAR(Engine::Vector3::Distance(root->Position(), end), 0.0f, 0.5f);
+}

@@ -135,6 +135,15 @@ TEST_F(MenuAndHudFlowTest, UpgradesForMoneyAndAnAdThenExtraTimeForAnAdThenHome) 
     // The stage timer runs out: the offer of extra time stands the stage still.
     auto* hud = FindInScene<UI::Panels::GameEquipmentPanel>("GameEquipment");
     ASSERT_NE(hud, nullptr);
+    // The HUD's bars show the hero's live stats against the bonus boss's.
+    ASSERT_NE(hud->GameBars(), nullptr);
+    ASSERT_NE(hud->GameBars()->PlayerGameBar(), nullptr);
+    ASSERT_NE(hud->GameBars()->BossGameBar(), nullptr);
+    const auto& heroStats = *Meta().Stats().ManualStats;
+    EXPECT_EQ(hud->GameBars()->PlayerGameBar()->DamageBar()->ValueText()->GetText(),
+              std::to_string(static_cast<int>(heroStats.DamageStat()->RawValue())));
+    EXPECT_EQ(hud->GameBars()->PlayerGameBar()->HealthBar()->ValueText()->GetText(),
+              std::to_string(static_cast<int>(heroStats.HealthPointsStat()->RawValue())));
     ASSERT_TRUE(runtime->RunUntil([this] { return PanelInited("ExtraTime"); }, 60 * 75));
     EXPECT_EQ(hud->TimerView()->Seconds(), 0);
     auto* offer = FindInScene<UI::Extra::ExtraTimePanel>("ExtraTime");

@@ -1,6 +1,7 @@
 #include "game/ui/panels/GameEquipmentPanel.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/di/DiContainer.h"
 #include "engine/services/Haptics.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/UiManager.h"
@@ -36,12 +37,19 @@ void GameEquipmentPanel::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data)
         _gameLevelsManager = &manager->GameLevelsManager();
     }
     _homeButtonSwitcher.emplace(_homeButton.Get());
+    BindGameBar();
     if (auto prepare = std::dynamic_pointer_cast<PrepareGameEquipmentData>(data)) {
         _homeButtonSwitcher->ForceHide();
         _restarting = false;
         _prepareGameEquipmentData = prepare;
         _prepared.Clear();
-        ShowStats(*prepare);
+        if (Bars::GameBars* bars = _gameBars.Get();
+            bars != nullptr && prepare->PlayerStats && prepare->EnemyStats) {
+            bars->Init(prepare->PlayerStats, prepare->EnemyStats, prepare->IsBonusBoss);
+        }
+        if (Bars::GameBarIcons* icons = _gameBarIcons.Get()) {
+            icons->Init(prepare->PlayerIcon, prepare->BossIcon);
+        }
         if (prepare->Timer != nullptr) {
             OnTimerChangeValue(prepare->Timer->MaxTime());
             _prepared += prepare->Timer->CurrentTime.OnValueChanged().Subscribe(
@@ -63,7 +71,10 @@ void GameEquipmentPanel::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data)
         }
     } else if (auto force = std::dynamic_pointer_cast<ForceGameEquipmentData>(data)) {
         _homeButtonSwitcher->ShowSmooth();
-        ShowStats(*force);
+        if (Bars::GameBars* bars = _gameBars.Get();
+            bars != nullptr && force->PlayerStats && force->EnemyStats) {
+            bars->UpdateStats(force->PlayerStats, force->EnemyStats);
+        }
     }
     EnableRaycast();
 }
@@ -121,16 +132,14 @@ void GameEquipmentPanel::SettingsButtonClick() {
     }
 }
 
-void GameEquipmentPanel::ShowStats(const GameEquipmentData& data) {
-    Engine::Text* view = _stats.Get();
-    if (view == nullptr || !data.PlayerStats || !data.EnemyStats) {
+void GameEquipmentPanel::BindGameBar() {
+    Bars::GameBars* bars = _gameBars.Get();
+    if (bars == nullptr) {
         return;
     }
-    const auto line = [](const Core::Entities::ManualStats& stats) {
-        return "DMG " + std::to_string(Engine::Mathf::TruncToInt(stats.DamageStat()->RawValue())) + "  HP " +
-               std::to_string(Engine::Mathf::TruncToInt(stats.HealthPointsStat()->RawValue()));
-    };
-    view->SetText("YOU  " + line(*data.PlayerStats) + "\nFOE  " + line(*data.EnemyStats));
+    Engine::DiContainer& container = Engine::DiContainer::Application();
+    container.Unbind<Bars::GameBars>();
+    container.Bind<Bars::GameBars>().FromInstance(bars);
 }
 
 void GameEquipmentPanel::BuildScene() {
@@ -156,8 +165,17 @@ void GameEquipmentPanel::BuildScene() {
     auto* view = timerText->GetGameObject()->AddComponent<Hud::TimerView>();
     view->SetViews(timerText, outlines);
     panel->_view = Engine::Ref<Hud::TimerView>(view);
-    panel->_stats = Engine::Ref<Engine::Text>(PanelScene::AddText(*panel, "Stats", {0.5f, 0.83f}, {900, 130},
-                                                                  44, Engine::Color(1.0f, 0.92f, 0.55f)));
+    // The hero's bars against the opponent's, under the timer.
+    Engine::Image* barsBack = PanelScene::AddImage(*panel, "GameBars", {0.5f, 0.82f}, {1080, 160},
+                                                   Engine::Color(0.05f, 0.05f, 0.10f, 0.35f));
+    Engine::RectTransform* barsRoot = barsBack->GetRectTransform();
+    auto* icons = barsRoot->GetGameObject()->AddComponent<Bars::GameBarIcons>();
+    auto* bars = barsRoot->GetGameObject()->AddComponent<Bars::GameBars>();
+    bars->SetTemplates(barsRoot, Bars::GameBars::DefaultTemplate(Bars::GameBarType::Player),
+                       Bars::GameBars::DefaultTemplate(Bars::GameBarType::Boss),
+                       Bars::GameBars::DefaultTemplate(Bars::GameBarType::Bonus), icons);
+    panel->_gameBars = bars;
+    panel->_gameBarIcons = icons;
     Engine::Button* home = PanelScene::AddButton(*panel, "HomeButton", "HOME", {0.12f, 0.935f}, {230, 130},
                                                  Engine::Color(0.9f, 0.3f, 0.3f));
     Engine::Button* settings = PanelScene::AddButton(*panel, "SettingsButton", "SET", {0.88f, 0.935f},

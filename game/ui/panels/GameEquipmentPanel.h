@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UiPanelBase.h"
+#include "game/ui/bars/GameBarIcons.h"
+#include "game/ui/bars/GameBars.h"
 #include "game/ui/hud/HomeButtonSwitcher.h"
 #include "game/ui/hud/TimerView.h"
 #include "game/ui/panels/GamePanelData.h"
@@ -18,7 +20,7 @@ class GameLevelsManager;
 
 namespace UI::Panels {
 
-/// "GameEquipment", the HUD of the equipping stage: the countdown (TimerView), the hero's stats
+/// "GameEquipment", the HUD of the equipping stage: the countdown (TimerView), the hero's stat bars
 /// against the opponent's, a home button that restarts the level after an interstitial and a
 /// settings button.
 ///
@@ -26,7 +28,7 @@ namespace UI::Panels {
 /// stage's full length shows, both countdowns (the stage's and the extra time) drive the display,
 /// and a change of the hero's timer stat (a menu upgrade) changes the stage's length. Then
 /// re-initialised with a ForceGameEquipmentData when the stage starts: the home button fades in
-/// and the stats follow the hero's live ones.
+/// and the bars follow the hero's live stats.
 class GameEquipmentPanel final : public Orvelle::Core::Ui::UiPanelBase {
 public:
     /// Input off, a light haptic and the tap sound, "restart_event_" + level number to analytics,
@@ -39,11 +41,13 @@ public:
     void OnTimerChangeValue(float currentGameTime);
     /// The hero's timer stat changed: the stage's length becomes `maxGameTime`, shown at once.
     void StartTimeWasChanged(float rawValue, float delta, float maxGameTime);
+    /// Publishes this HUD's bars as the application's GameBars, replacing any earlier ones.
+    void BindGameBar();
 
     static void BuildScene();
 
     [[nodiscard]] Hud::TimerView* TimerView() const { return _view.Get(); }
-    [[nodiscard]] Engine::Text* StatsView() const { return _stats.Get(); }
+    [[nodiscard]] Bars::GameBars* GameBars() const { return _gameBars.Get(); }
     [[nodiscard]] Engine::Button* HomeButton() const { return _homeButton.Get(); }
     [[nodiscard]] Engine::Button* SettingsButton() const { return _settingsButton.Get(); }
 
@@ -52,10 +56,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowStats(const GameEquipmentData& data);
-
     Engine::Ref<Hud::TimerView> _view;
-    Engine::Ref<Engine::Text> _stats;
+    Engine::Ref<Bars::GameBars> _gameBars;
+    Engine::Ref<Bars::GameBarIcons> _gameBarIcons;
     Engine::Ref<Engine::Button> _homeButton;
     Engine::Ref<Engine::Button> _settingsButton;
     std::shared_ptr<PrepareGameEquipmentData> _prepareGameEquipmentData;

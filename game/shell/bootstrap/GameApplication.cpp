@@ -30,12 +30,14 @@
 #include "game/ui/panels/BootstrapPanel.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
 #include "game/ui/panels/FightUIPanels.h"
-#include "game/ui/panels/NoticePanels.h"
 #include "game/ui/panels/GameEquipmentPanel.h"
 #include "game/ui/panels/GameScenes.h"
+#include "game/ui/panels/NoticePanels.h"
 #include "game/ui/panels/RateUsPanel.h"
 #include "game/ui/panels/SettingsPanel.h"
 #include "game/ui/panels/UpgradeMenuPanel.h"
+#include "game/ui/reward/AfterLevelRewardLosePanel.h"
+#include "game/ui/reward/AfterLevelRewardPanel.h"
 
 #include <ostream>
 
@@ -107,6 +109,12 @@ void GameApplication::RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<c
                     [](Engine::Scene&) { UI::Panels::SettingsPanel::BuildScene(); });
     scenes.Register(UI::Panels::GameScenes::RateUs,
                     [](Engine::Scene&) { UI::Panels::RateUsPanel::BuildScene(); });
+    scenes.Register(UI::Panels::GameScenes::AfterLevelReward, [assets](Engine::Scene&) {
+        UI::Reward::AfterLevelRewardPanel::BuildScene(assets.get());
+    });
+    scenes.Register(UI::Panels::GameScenes::AfterLevelRewardLose, [assets](Engine::Scene&) {
+        UI::Reward::AfterLevelRewardLosePanel::BuildScene(assets.get());
+    });
     scenes.Register(UI::Panels::GameScenes::BootstrapUI, [assets](Engine::Scene& scene) {
         UI::Panels::BootstrapPanel::BuildScene(scene,
                                                assets->Get<UI::Panels::BootstrapUIConfig>("BootstrapUI"));

@@ -31,6 +31,7 @@
 #include "game/gameplay/entities/attack/PlayerSplashMeleeAttack.h"
 #include "game/gameplay/entities/enemies/AIBossPlayers.h"
 #include "game/gameplay/entities/enemies/ArenaMonster.h"
+#include "game/gameplay/entities/enemies/BonusBoss.h"
 #include "game/gameplay/entities/enemies/Boss.h"
 #include "game/gameplay/entities/enemies/EnemiesSensor.h"
 #include "game/gameplay/entities/enemies/MovementToPlayer.h"
@@ -46,6 +47,7 @@
 #include "game/gameplay/money/CollectableResource.h"
 #include "game/gameplay/money/CollectableResourcesTrigger.h"
 #include "game/gameplay/money/CounterBackpack.h"
+#include "game/gameplay/money/MoneyByDamageEjector.h"
 #include "game/gameplay/money/MoneySpawnPoint.h"
 #include "game/gameplay/money/MoneySpawnPointsAggregator.h"
 #include "game/gameplay/money/ResourcesBackpack.h"
@@ -268,7 +270,8 @@ void Skinnable(GameObject& root, TFighter* fighter, Equipment::ItemsBackpackView
     root.AddComponent<Heroes::CharacterSkinningProvider>()->Set(fighter, view);
 }
 
-void Boss(GameObject& root) {
+template <class TBoss>
+TBoss* BossOf(GameObject& root) {
     const Palette palette = PaletteOf(root.Name());
     const std::string& name = root.Name();
     Engine::HumanoidLook look;
@@ -294,7 +297,21 @@ void Boss(GameObject& root) {
     Engine::Rig* rig = Engine::Humanoid::Create(look, Heroes::CharacterSkinningProvider::DefaultLookName,
                                                 root.GetTransform());
     auto* animator = rig->GetGameObject()->AddComponent<Engine::Animator>();
-    Armed<Entities::Enemies::Boss>(root, animator, "Boss");
+    return Armed<TBoss>(root, animator, "Boss");
+}
+
+void Boss(GameObject& root) {
+    BossOf<Entities::Enemies::Boss>(root);
+}
+
+// A bonus boss: a boss whose coins pop out of its chest.
+void BonusBoss(GameObject& root) {
+    auto* boss = BossOf<Entities::Enemies::BonusBoss>(root);
+    GameObject* chest = GameObject::Create("MoneyByDamageEjector", root.GetTransform());
+    chest->GetTransform()->SetLocalPosition({0, 2.2f, 0});
+    auto* ejector = chest->AddComponent<Environment::MoneyByDamageEjector>();
+    ejector->SetOwner(boss);
+    boss->SetMoneyByDamageEjector(ejector);
 }
 
 constexpr Color RivalColor{0.86f, 0.22f, 0.26f};
@@ -647,9 +664,10 @@ void RegisterGameTemplates(Engine::ObjectTemplates& templates) {
         {{"VikingDoorPlatform", "DesertDoorPlatform", "SciFiDoorPlatform"}, &EquippingPlatformWithDoor},
         {{"VikingFightPlatform", "DesertFightPlatform", "SciFiFightPlatform"}, &FightPlatform},
         {{"VikingCoin", "DesertCoin", "SciFiCoin"}, &Coin},
-        {{"VikingJarlBoss", "VikingTrollBoss", "VikingWarlordBoss", "DesertSphinxBoss", "DesertTyrantBoss",
-          "DesertVizierBoss", "SciFiDreadnoughtBoss", "SciFiOverseerBoss", "SciFiVaultBoss"},
+        {{"VikingJarlBoss", "VikingWarlordBoss", "DesertTyrantBoss", "DesertVizierBoss",
+          "SciFiDreadnoughtBoss", "SciFiOverseerBoss"},
          &Boss},
+        {{"VikingTrollBoss", "DesertSphinxBoss", "SciFiVaultBoss"}, &BonusBoss},
         {{"AIRival"}, &Rival},
         {{"VikingBerserker", "VikingRaider", "DesertGolem", "DesertScarab", "SciFiDrone", "SciFiMech"},
          &Monster},

@@ -12,10 +12,12 @@
 #include "game/gameplay/camera/PlayerCamera.h"
 #include "game/gameplay/entities/ShareDataProviders.h"
 #include "game/gameplay/entities/enemies/AIBossPlayers.h"
+#include "game/gameplay/entities/enemies/BonusBoss.h"
 #include "game/gameplay/entities/enemies/Boss.h"
 #include "game/gameplay/entities/player/FightingPlayers.h"
 #include "game/gameplay/entities/player/PlayerMetaService.h"
 #include "game/gameplay/input/IPlayerMovementInput.h"
+#include "game/gameplay/money/MoneyByDamageEjector.h"
 #include "game/shell/Wallet.h"
 #include "game/shell/bootstrap/RoutineRunner.h"
 #include "game/shell/configs/CurrencyReward.h"
@@ -80,6 +82,11 @@ void FightSceneBootstrap::StartBattle() {
         application.TryResolve<UI::Input::InstantClickNotifier>(UI::Panels::FightUIPanelBase::ClickAreaKey);
     _battle =
         std::make_unique<Battles::Battle>(*player, *enemy, scale, click, *_battleRoutines, *_gameUIManager);
+    if (auto* bonusBoss = dynamic_cast<Entities::Enemies::BonusBoss*>(enemy)) {
+        if (Environment::MoneyByDamageEjector* ejector = bonusBoss->MoneyByDamageEjector()) {
+            ejector->Init(*_tempWallet);
+        }
+    }
     _battle->StartBattle();
     _finishHandler =
         Battles::BattleFinishHandlerFactory(*_battle, *_gameLevelsManager, *_playerWallet, *_gameUIManager,

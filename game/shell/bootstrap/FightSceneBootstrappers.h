@@ -67,6 +67,8 @@ public:
     /// The duel and its finish handler once the HUD has loaded; null before.
     [[nodiscard]] Battles::Battle* Battle() const { return _battle.get(); }
     [[nodiscard]] Battles::BattleFinishHandlerBase* FinishHandler() const { return _finishHandler.get(); }
+    /// The fight's temporary wallet, which only the bonus boss's money fills.
+    [[nodiscard]] Meta::Wallet* TempWallet() const { return _tempWallet.get(); }
     void SetFightPlatformViewPort(Engine::Transform* viewPort) { _fightPlatformViewPort = viewPort; }
 
 protected:

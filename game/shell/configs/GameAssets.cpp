@@ -7,6 +7,8 @@
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/gameplay/equipment/EquipmentSkinConfig.h"
+#include "game/gameplay/money/DropMoneyAttractorConfig.h"
+#include "game/gameplay/money/MoneyByDamageEjectorConfig.h"
 #include "game/shell/configs/AIBossPlayerFightModeConfig.h"
 #include "game/shell/configs/AllStatsLevelsConfig.h"
 #include "game/shell/configs/ArenaFightModeConfig.h"
@@ -76,6 +78,8 @@ void RegisterGameAssets(Engine::Assets& assets) {
     assets.RegisterType<Entities::EntityConfig, Entities::ArenaMonsterConfig>("ArenaMonsterConfig");
 
     assets.RegisterKind<ImpactScaleData::ImpactScaleConfig>("impact-scales");
+    assets.RegisterKind<::Core::Environment::MoneyByDamageEjectorConfig>("money-ejectors");
+    assets.RegisterKind<::Core::Environment::DropMoneyAttractorConfig>("drop-money-attractors");
 
     RegisterShellAssets(assets);
 }
@@ -194,6 +198,20 @@ void Check(AssetProblems& problems, const ImpactScaleData::ImpactScaleConfig& co
     problems.AtLeast("_bonusMultiplier", config.BonusMultiplier(), 1.0f);
 }
 
+// Times and rates cannot run backwards.
+void Check(AssetProblems& problems, const ::Core::Environment::MoneyByDamageEjectorConfig& config) {
+    problems.AtLeast("Radius", config.Radius, 0.0f);
+    problems.AtLeast("Duration", config.Duration, 0.0f);
+    problems.AtLeast("VisualMoneyByDamage", config.VisualMoneyByDamage, 0.0f);
+    problems.AtLeast("MinDelay", config.MinDelay, 0.0f);
+    problems.AtLeast("MaxDelay", config.MaxDelay, config.MinDelay);
+}
+
+void Check(AssetProblems& problems, const ::Core::Environment::DropMoneyAttractorConfig& config) {
+    problems.AtLeast("FlyDuration", config.FlyDuration, 0.0f);
+    problems.AtLeast("TotalDuration", config.TotalDuration, 0.0f);
+}
+
 void Check(AssetProblems& problems, const Entities::EntityConfig& config) {
     CheckStats(problems, "_startStats", config.StartStats());
     if (const auto* player = dynamic_cast<const Entities::PlayerConfig*>(&config)) {
@@ -287,6 +305,8 @@ void ValidateGameAssets(const Engine::Assets& assets, const Engine::ObjectTempla
     CheckAll<Environment::PedestalLayoutConfig>(assets, problems, "pedestal-layouts");
     CheckAll<Entities::EntityConfig>(assets, problems, "entities");
     CheckAll<ImpactScaleData::ImpactScaleConfig>(assets, problems, "impact-scales");
+    CheckAll<::Core::Environment::MoneyByDamageEjectorConfig>(assets, problems, "money-ejectors");
+    CheckAll<::Core::Environment::DropMoneyAttractorConfig>(assets, problems, "drop-money-attractors");
     if (templates != nullptr) {
         CheckTemplates(assets, problems, *templates);
     }

@@ -15,6 +15,7 @@
 #include "game/gameplay/entities/ShareDataProviders.h"
 #include "game/gameplay/entities/player/PlayerMetaService.h"
 #include "game/gameplay/money/CollectableMoneyPool.h"
+#include "game/gameplay/money/DropMoneyPool.h"
 #include "game/shell/Wallet.h"
 #include "game/shell/bootstrap/RoutineRunner.h"
 #include "game/shell/configs/ProjectConfig.h"
@@ -192,6 +193,10 @@ void ProjectInstaller::InstallBindings(Engine::DiContainer& container, const Eng
     // 22
     // 20: the cheat panel and the debug console behind it.
     container.Instantiate(DebugTools::DebugPanel::Template(), GetTransform());
+    // 21: the pool of the bonus boss's coins, under this object so it outlives the scenes.
+    Engine::GameObject* dropPoolObject = Engine::GameObject::Create("DropMoneyPool", GetTransform());
+    container.Bind<Environment::DropMoneyPool>().FromInstance(
+        dropPoolObject->AddComponent<Environment::DropMoneyPool>());
     container.Bind<Visual::IFogService>().FromInstance(
         std::static_pointer_cast<Visual::IFogService>(std::make_shared<Visual::FogService>()));
 }

@@ -178,12 +178,29 @@ void BossFightUIPanel::BuildScene() {
 }
 
 void BonusLevelBossFightUIPanel::BuildScene() {
-    Build<BonusLevelBossFightUIPanel>(GameScenes::BonusLevelBossFightUI, true);
+    auto* panel = Build<BonusLevelBossFightUIPanel>(GameScenes::BonusLevelBossFightUI, true);
+    // The fight's takings, under the bars between the two buttons.
+    Engine::RectTransform* counter = Child("WalletView", DummyOf(*panel), {0.5f, 0.765f}, {330, 110});
+    Painted(counter, Engine::Color(0.08f, 0.1f, 0.16f, 0.78f))->SetSprite("PanelBackground");
+    Engine::RectTransform* icon = Child("Icon", counter, {0.18f, 0.5f}, {84, 84});
+    Painted(icon, Engine::Color::White())->SetSprite("Coin");
+    Engine::RectTransform* textRect = Child("Money", counter, {0.62f, 0.5f}, {220, 100});
+    auto* text = textRect->GetGameObject()->AddComponent<Engine::Text>();
+    text->SetFontSize(60);
+    text->SetColor(Engine::Color(1.0f, 0.84f, 0.25f));
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    auto* view = counter->GetGameObject()->AddComponent<Menu::WalletView>();
+    view->SetViews(text, icon);
+    panel->_walletView = view;
 }
 
 void BonusLevelBossFightUIPanel::ShowRecord(const Orvelle::Core::Ui::UIData* data) {
     if (const auto* record = dynamic_cast<const BonusLevelGameEquipmentData*>(data)) {
         _wallet = record->Wallet;
+        if (Menu::WalletView* view = _walletView.Get(); view != nullptr && _wallet != nullptr) {
+            view->Init(*_wallet);
+        }
     }
     FightUIPanelBase::ShowRecord(data);
 }

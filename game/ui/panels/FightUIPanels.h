@@ -9,6 +9,7 @@
 #include "game/ui/bars/GameBars.h"
 #include "game/ui/gauge/ImpactScale.h"
 #include "game/ui/input/InstantClickNotifier.h"
+#include "game/ui/menu/WalletView.h"
 #include "game/ui/panels/GamePanelData.h"
 
 #include <memory>
@@ -78,12 +79,15 @@ public:
     static void BuildScene();
     /// The fight's temporary wallet shown by the HUD; null before Init.
     [[nodiscard]] Core::Meta::Wallet* Wallet() const { return _wallet; }
+    /// The counter of that wallet, whose icon the ejected coins fly to.
+    [[nodiscard]] Menu::WalletView* WalletView() const { return _walletView.Get(); }
 
 protected:
     void ShowRecord(const Orvelle::Core::Ui::UIData* data) override;
 
 private:
     Core::Meta::Wallet* _wallet = nullptr;
+    Engine::Ref<Menu::WalletView> _walletView;
 };
 
 /// "ArenaFightUI": the monster arena.

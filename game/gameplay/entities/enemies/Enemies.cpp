@@ -1,11 +1,17 @@
 #include "game/gameplay/entities/enemies/AIBossPlayers.h"
+#include "game/gameplay/entities/enemies/BonusBoss.h"
 #include "game/gameplay/entities/enemies/Boss.h"
+#include "game/gameplay/money/MoneyByDamageEjector.h"
 
 namespace Core::Entities::Enemies {
 
 void Boss::Init(const BossSharedData& data) {
     InitAttack();
     SetStats(data.Stats());
+}
+
+void BonusBoss::SetMoneyByDamageEjector(Environment::MoneyByDamageEjector* ejector) {
+    _moneyByDamageEjector = Engine::Ref<Environment::MoneyByDamageEjector>(ejector);
 }
 
 void AIBossPlayer::Init(const Equipment::ManualStatsData& stats) {

@@ -1,0 +1,171 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/services/PublisherSdk.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/battle/BattleFinishHandlers.h"
+#include "game/gameplay/entities/enemies/BonusBoss.h"
+#include "game/gameplay/entities/player/EquippingPlayer.h"
+#include "game/gameplay/entities/player/FightingPlayers.h"
+#include "game/gameplay/money/MoneyByDamageEjector.h"
+#include "game/shell/Wallet.h"
+#include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
+#include "game/shell/bootstrap/FightSceneBootstrappers.h"
+#include "game/support/ShellTest.h"
+#include "game/ui/extra/ExtraHitPanel.h"
+#include "game/ui/panels/FightUIPanels.h"
+#include "game/ui/panels/GameUIManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+
+using Orvelle::Testing::ShellTest;
+
+namespace {
+
+struct BonusCase {
+    const char* name;
+    /// The hero's stats when the stage starts.
+    int damage;
+    int health;
+    bool wins;
+};
+
+/// The first bonus level (level 4, the troll's treasure: 400 health, 2 money per health point)
+/// from the equipping stage through the fight: every hit sprays coins into the HUD's wallet, and
+/// the fight opens "AfterLevelReward" with the money for the health removed, won or lost.
+class BonusFightFlowTest : public ShellTest, public ::testing::WithParamInterface<BonusCase> {
+protected:
+    template <class T>
+    static T* FindInScene(const char* sceneName) {
+        Engine::Scene* scene = Engine::SceneManager::Get().GetSceneByName(sceneName);
+        if (scene == nullptr) {
+            return nullptr;
+        }
+        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
+            if (T* found = root->GetComponentInChildren<T>(true)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    bool PanelInited(const std::string& name) const {
+        Orvelle::Core::Ui::UiPanelBase* panel = nullptr;
+        return Resolve<UI::Panels::GameUIManager>().TryGetActivePanel(name, panel);
+    }
+    bool Settled(const std::string& scene) const {
+        return Core::Scenes::SceneLoader::NameActiveScene() == scene &&
+               !Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching();
+    }
+    int CountEvents(const std::string& event) const {
+        const auto& events = Engine::PublisherSdk::AnalyticsEvents();
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
+            return e.Event == event || e.Name == event;
+        }));
+    }
+};
+
+TEST_P(BonusFightFlowTest, EveryHitEjectsMoneyAndTheFightRewardsTheHealthRemoved) {
+    const BonusCase bonus = GetParam();
+    std::filesystem::create_directories(dataFolder / "FileData");
+    std::ofstream(FileData("Player")) << R"({"LevelIndex": 3})";
+    Fresh();
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    ASSERT_TRUE(runtime->RunUntil([this] { return PanelInited("GameEquipment"); }, 240));
+    auto* stage = FindInScene<Core::Bootstrap::EquipmentStageSceneBootstrapper>("EquipmentStageScene");
+    auto* hero = FindInScene<Core::Entities::Player::EquippingPlayer>("EquipmentStageScene");
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(hero, nullptr);
+    Engine::Input::Enqueue(Engine::JoystickAxis{{1, 0}});
+    ASSERT_TRUE(runtime->RunUntil([&] { return stage->IsStarted(); }, 10));
+    Engine::Input::Enqueue(Engine::JoystickAxis{{0, 0}});
+    hero->Stats()->DamageStat()->SetRawValue(static_cast<float>(bonus.damage));
+    hero->Stats()->HealthPointsStat()->SetRawValue(static_cast<float>(bonus.health));
+
+    // The stage ends with the bonus level's extra-time offer, which runs out.
+    Core::Bootstrap::FightSceneBootstrap* fight = nullptr;
+    ASSERT_TRUE(runtime->RunUntil(
+        [&] {
+            fight = Settled("BossFightScene")
+                        ? FindInScene<Core::Bootstrap::BossFightSceneBootstrapper>("BossFightScene")
+                        : nullptr;
+            return fight != nullptr && fight->Battle() != nullptr;
+        },
+        60 * 120));
+    auto* boss = dynamic_cast<Core::Entities::Enemies::BonusBoss*>(fight->Enemy());
+    ASSERT_NE(boss, nullptr) << "the troll's treasure is guarded by a bonus boss";
+    Core::Environment::MoneyByDamageEjector* ejector = boss->MoneyByDamageEjector();
+    ASSERT_NE(ejector, nullptr);
+    EXPECT_EQ(ejector->MoneyForHp(), 2.0f);
+    auto* hud = FindInScene<UI::Panels::BonusLevelBossFightUIPanel>("BonusLevelBossFightUI");
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->WalletView(), nullptr);
+    Core::Meta::Wallet* tempWallet = fight->TempWallet();
+    ASSERT_NE(tempWallet, nullptr);
+    EXPECT_EQ(hud->Wallet(), tempWallet);
+    const int playerMoney = Resolve<Core::Meta::Wallet>().Money().Value();
+
+    const Engine::Rect area = Engine::RectTransform::Of(hud->ClickArea())->GetScreenRect();
+    const Engine::Vector2 tapPoint{area.x + area.width * 0.5f, area.y + area.height * 0.3f};
+    bool pressed = false;
+    int hudMoneyDuringFight = 0;
+    ASSERT_TRUE(runtime->RunUntil(
+        [&] {
+            if (pressed) {
+                Engine::Input::Enqueue(Engine::PointerUp{tapPoint});
+                pressed = false;
+            } else if (hud->ImpactScale()->IsSliding() && std::fabs(hud->ImpactScale()->T()) < 0.5f) {
+                Engine::Input::Enqueue(Engine::PointerDown{tapPoint});
+                pressed = true;
+            }
+            if (auto* offer = FindInScene<UI::Extra::ExtraHitPanel>("ExtraHit");
+                offer != nullptr && PanelInited("ExtraHit")) {
+                offer->Skip();
+            }
+            if (PanelInited("BonusLevelBossFightUI")) {
+                hudMoneyDuringFight = tempWallet->Money().Value();
+            }
+            return fight->FinishHandler() != nullptr && !fight->FinishHandler()->ShownPanel().empty();
+        },
+        60 * 240));
+    EXPECT_GT(hudMoneyDuringFight, 0) << "the HUD's wallet counted up during the fight";
+
+    const float removed = 400.0f - boss->Stats()->HealthPointsStat()->RawValue();
+    EXPECT_GT(removed, 0.0f);
+    EXPECT_EQ(fight->FinishHandler()->ShownPanel(), "AfterLevelReward") << "won or lost";
+    const auto& record = fight->FinishHandler()->ShownRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Wallet, &Resolve<Core::Meta::Wallet>());
+    EXPECT_EQ(record->MoneyCount, static_cast<int>(removed * 2.0f));
+    if (bonus.wins) {
+        EXPECT_TRUE(boss->IsDead());
+        EXPECT_EQ(removed, 400.0f);
+        EXPECT_EQ(CountEvents("level_completed"), 1);
+        EXPECT_EQ(CountEvents("level_failed"), 0);
+    } else {
+        EXPECT_TRUE(fight->Player()->IsDead());
+        EXPECT_FALSE(boss->IsDead());
+        EXPECT_EQ(CountEvents("level_failed"), 1);
+        EXPECT_EQ(CountEvents("level_completed"), 0);
+    }
+
+    // The coins still flying land; the fight's wallet then holds exactly the reward, and the
+    // player's wallet is left to the reward panel.
+    ASSERT_TRUE(runtime->RunUntil(
+        [&] { return ejector->ActiveSprays() == 0 && ejector->ActiveAttractions() == 0; }, 60 * 10));
+    EXPECT_EQ(tempWallet->Money().Value(), record->MoneyCount);
+    EXPECT_EQ(Resolve<Core::Meta::Wallet>().Money().Value(), playerMoney);
+    runtime->RunFrames(240);
+    EXPECT_EQ(CountEvents("level_completed") + CountEvents("level_failed"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelFour, BonusFightFlowTest,
+                         ::testing::Values(BonusCase{"EquippedWins", 70, 400, true},
+                                           BonusCase{"UnequippedLoses", 10, 30, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

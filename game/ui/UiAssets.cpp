@@ -2,6 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "game/ui/extra/ExtraScreenDataConfig.h"
+#include "game/ui/heroes/HeroButtonViewConfig.h"
+#include "game/ui/heroes/HeroBuyButtonViewConfig.h"
 #include "game/ui/panels/TextFadeAnimationConfig.h"
 #include "game/ui/progress/ProgressBarData.h"
 #include "game/ui/stats/StatUpgradeButtonViewConfig.h"
@@ -15,6 +17,8 @@ void RegisterUiAssets(Engine::Assets& assets) {
     assets.RegisterKind<Stats::StatUpgradeButtonViewConfig>("stat-upgrade-button-views");
     assets.RegisterKind<Tabs::TabButtonsConfig>("tab-buttons");
     assets.RegisterKind<Progress::ProgressBarData>("progress-bars");
+    assets.RegisterKind<Heroes::HeroButtonViewConfig>("hero-button-views");
+    assets.RegisterKind<Heroes::HeroBuyButtonViewConfig>("hero-buy-button-views");
 }
 
 } // namespace UI

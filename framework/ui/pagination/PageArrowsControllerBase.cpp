@@ -14,6 +14,14 @@ void PageArrowsControllerBase::Awake() {
     _pagination = GetComponent<Pagination>();
 }
 
+// Asked before the object first woke (set up while hidden), it looks for it now.
+Pagination* PageArrowsControllerBase::OwnPagination() {
+    if (_pagination.Get() == nullptr) {
+        _pagination = GetComponent<Pagination>();
+    }
+    return _pagination.Get();
+}
+
 void PageArrowsControllerBase::Start() {
     if (Engine::Button* prev = _prevButton.Get()) {
         _prevClick = prev->OnClick.Subscribe([this] { SelectPreviousPage(); });
@@ -29,7 +37,7 @@ void PageArrowsControllerBase::OnDestroy() {
 }
 
 void PageArrowsControllerBase::CheckPageButtons() {
-    Pagination* pagination = _pagination.Get();
+    Pagination* pagination = OwnPagination();
     if (pagination == nullptr) {
         return;
     }
@@ -43,14 +51,14 @@ void PageArrowsControllerBase::CheckPageButtons() {
 }
 
 void PageArrowsControllerBase::SelectPreviousPage() {
-    if (Pagination* pagination = _pagination.Get()) {
+    if (Pagination* pagination = OwnPagination()) {
         pagination->SetPreviousPage();
     }
     CheckPageButtons();
 }
 
 void PageArrowsControllerBase::SelectNextPage() {
-    if (Pagination* pagination = _pagination.Get()) {
+    if (Pagination* pagination = OwnPagination()) {
         pagination->SetNextPage();
     }
     CheckPageButtons();

@@ -21,10 +21,11 @@ public:
 
 protected:
     void Awake() override;
+    [[nodiscard]] Pagination* OwnPagination();
     void Start() override;
     void OnDestroy() override;
 
-    [[nodiscard]] Pagination* GetPagination() const { return _pagination.Get(); }
+    [[nodiscard]] Pagination* GetPagination() { return OwnPagination(); }
 
 private:
     Engine::Ref<Engine::Button> _prevButton;

@@ -19,12 +19,20 @@ void PageIconsControllerBase::Awake() {
     _pagination = GetComponent<Pagination>();
 }
 
+// Asked before the object first woke (set up while hidden), it looks for it now.
+Pagination* PageIconsControllerBase::OwnPagination() {
+    if (_pagination.Get() == nullptr) {
+        _pagination = GetComponent<Pagination>();
+    }
+    return _pagination.Get();
+}
+
 void PageIconsControllerBase::Init() {
     if (Engine::RectTransform* root = _root.Get()) {
         Orvelle::Core::Extensions::TransformExtensions::Clear(*root);
     }
     PageIcons.clear();
-    Pagination* pagination = _pagination.Get();
+    Pagination* pagination = OwnPagination();
     if (pagination == nullptr || (pagination->MaxPageIndex() == 0 && !_showPageIconIfSinglePage)) {
         return;
     }

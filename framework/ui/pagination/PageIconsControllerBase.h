@@ -28,6 +28,7 @@ public:
 
 protected:
     void Awake() override;
+    [[nodiscard]] Pagination* OwnPagination();
 
     virtual PageIconBase* CreatePageIcon();
     /// What each icon's SetSelected is handed.

@@ -9,6 +9,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/data/Data.h"
 #include "framework/network/Network.h"
 #include "framework/network/NetworkSettings.h"
@@ -27,6 +28,7 @@
 #include "game/shell/sound/SoundManagerSettings.h"
 #include "game/ui/extra/ExtraHitPanel.h"
 #include "game/ui/extra/ExtraTimePanel.h"
+#include "game/ui/heroes/HeroesTab.h"
 #include "game/ui/panels/BootstrapPanel.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
 #include "game/ui/panels/FightUIPanels.h"
@@ -87,7 +89,11 @@ void GameApplication::RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<c
             {assets->Get<UI::Panels::TextFadeAnimationConfig>("PlayText"),
              assets->Get<UI::Stats::StatUpgradeButtonViewConfig>("StatUpgradeButton"),
              assets->Get<UI::Tabs::TabButtonsConfig>("Footer"),
-             assets->Get<UI::Progress::ProgressBarData>("LevelRoad")});
+             assets->Get<UI::Progress::ProgressBarData>("LevelRoad")},
+            [assets](Engine::Transform* slot) -> UI::Tabs::ScreenTab* {
+                return UI::Heroes::HeroesTab::Create(Engine::RectTransform::Of(slot->GetGameObject()),
+                                                     Engine::DiContainer::Application(), *assets);
+            });
     });
     scenes.Register(UI::Panels::GameScenes::ExtraTime, [assets](Engine::Scene&) {
         UI::Extra::ExtraTimePanel::BuildScene(assets->Get<UI::Extra::ExtraScreenDataConfig>("ExtraScreen"));

@@ -26,6 +26,8 @@
 #include "game/shell/sound/SoundConfig.h"
 #include "game/shell/sound/SoundConfigCollection.h"
 #include "game/shell/sound/SoundManagerSettings.h"
+#include "game/ui/heroes/HeroButtonViewConfig.h"
+#include "game/ui/heroes/HeroBuyButtonViewConfig.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
 #include "game/ui/panels/SettingsPanelConfig.h"
 
@@ -261,6 +263,27 @@ void ValidateShellAssets(const Engine::Assets& assets) {
                          "with the asset's name it must form a hero key that can name a file: " + *problem);
         }
     }
+    // The heroes tab's looks: every sprite named, the icon alphas within 0 to 1.
+    const auto sprite = [&](const char* field, const std::string& name) {
+        if (name.empty()) {
+            problems.Add(field, "must name a sprite");
+        }
+    };
+    ForEachAsset<UI::Heroes::HeroButtonViewConfig>(
+        assets, problems, "hero-button-views", [&](const UI::Heroes::HeroButtonViewConfig& look) {
+            sprite("ActiveBackground", look.ActiveBackground);
+            sprite("NonActiveBackground", look.NonActiveBackground);
+            sprite("LockedBackground", look.LockedBackground);
+            sprite("ActivePriceBackground", look.ActivePriceBackground);
+            sprite("NonActivePriceBackground", look.NonActivePriceBackground);
+            problems.Within("ActiveIconAlfa", look.ActiveIconAlfa, 0.0f, 1.0f);
+            problems.Within("NonActiveIconAlfa", look.NonActiveIconAlfa, 0.0f, 1.0f);
+        });
+    ForEachAsset<UI::Heroes::HeroBuyButtonViewConfig>(
+        assets, problems, "hero-buy-button-views", [&](const UI::Heroes::HeroBuyButtonViewConfig& look) {
+            sprite("ActiveBackground", look.ActiveBackground);
+            sprite("NonActiveBackground", look.NonActiveBackground);
+        });
     ForEachAsset<UI::Panels::BootstrapUIConfig>(
         assets, problems, "loading-screens", [&](const UI::Panels::BootstrapUIConfig& look) {
             for (auto [field, colour] : {std::pair{"BackgroundColor", &look.BackgroundColor},

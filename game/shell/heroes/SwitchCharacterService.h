@@ -38,6 +38,8 @@ public:
     /// The level manager and the wallet (which the purchases for money and tickets need).
     void Construct(Engine::DiContainer& container);
     void Construct(Levels::GameLevelsManager& gameLevelsManager, Meta::Wallet* wallet = nullptr);
+    /// Only the wallet: enough for selections and purchases, not for Init.
+    void Construct(Meta::Wallet& wallet) { _wallet = &wallet; }
 
     /// Start-up: merges the saved flags, unlocks by level, repairs the selection and writes every
     /// hero's file (in the background).

@@ -61,6 +61,15 @@ void TabButtonsInitialisations::ShowHeroes() {
     }
 }
 
+void TabButtonsInitialisations::ShowHome() {
+    for (TabButton* button : _battleTabButton) {
+        if (dynamic_cast<HomeTabButton*>(button) != nullptr) {
+            button->OnClick.Raise(*button);
+            return;
+        }
+    }
+}
+
 void TabButtonsInitialisations::ShowLeaderboard() {
     if (_gameUIManager == nullptr) {
         return;

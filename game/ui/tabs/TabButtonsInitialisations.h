@@ -24,6 +24,8 @@ class TabButtonsInitialisations final : public Engine::Component {
 public:
     void Init(Orvelle::Core::Ui::UiManager* gameUIManager);
     void ShowHeroes();
+    /// Selects the home button, as a tap on it would (a screen tab closing itself goes home).
+    void ShowHome();
     /// Opens "LeaderBoard" over the menu only to look at: no points are added, no prize is paid and
     /// the level is not left (the leaderboard after a won level is the reward panel's).
     void ShowLeaderboard();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "game/ui/extra/ExtraScreenDataConfig.h"
+#include "game/ui/leaderboard/LeaderboardAnimationData.h"
 #include "game/ui/panels/TextFadeAnimationConfig.h"
 #include "game/ui/progress/ProgressBarData.h"
 #include "game/ui/stats/StatUpgradeButtonViewConfig.h"
@@ -15,6 +16,7 @@ void RegisterUiAssets(Engine::Assets& assets) {
     assets.RegisterKind<Stats::StatUpgradeButtonViewConfig>("stat-upgrade-button-views");
     assets.RegisterKind<Tabs::TabButtonsConfig>("tab-buttons");
     assets.RegisterKind<Progress::ProgressBarData>("progress-bars");
+    assets.RegisterKind<LeaderBoard::LeaderboardAnimationData>("leaderboard-animations");
 }
 
 } // namespace UI

@@ -27,12 +27,13 @@
 #include "game/shell/sound/SoundManagerSettings.h"
 #include "game/ui/extra/ExtraHitPanel.h"
 #include "game/ui/extra/ExtraTimePanel.h"
+#include "game/ui/leaderboard/LeaderBoardPanel.h"
 #include "game/ui/panels/BootstrapPanel.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
 #include "game/ui/panels/FightUIPanels.h"
-#include "game/ui/panels/NoticePanels.h"
 #include "game/ui/panels/GameEquipmentPanel.h"
 #include "game/ui/panels/GameScenes.h"
+#include "game/ui/panels/NoticePanels.h"
 #include "game/ui/panels/RateUsPanel.h"
 #include "game/ui/panels/SettingsPanel.h"
 #include "game/ui/panels/UpgradeMenuPanel.h"
@@ -107,6 +108,8 @@ void GameApplication::RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<c
                     [](Engine::Scene&) { UI::Panels::SettingsPanel::BuildScene(); });
     scenes.Register(UI::Panels::GameScenes::RateUs,
                     [](Engine::Scene&) { UI::Panels::RateUsPanel::BuildScene(); });
+    scenes.Register(UI::Panels::GameScenes::LeaderBoard,
+                    [](Engine::Scene&) { UI::LeaderBoard::LeaderBoardPanel::BuildScene(); });
     scenes.Register(UI::Panels::GameScenes::BootstrapUI, [assets](Engine::Scene& scene) {
         UI::Panels::BootstrapPanel::BuildScene(scene,
                                                assets->Get<UI::Panels::BootstrapUIConfig>("BootstrapUI"));

@@ -4,6 +4,7 @@
 #include "game/ui/extra/ExtraScreenDataConfig.h"
 #include "game/ui/heroes/HeroButtonViewConfig.h"
 #include "game/ui/heroes/HeroBuyButtonViewConfig.h"
+#include "game/ui/leaderboard/LeaderboardAnimationData.h"
 #include "game/ui/panels/TextFadeAnimationConfig.h"
 #include "game/ui/progress/ProgressBarData.h"
 #include "game/ui/stats/StatUpgradeButtonViewConfig.h"
@@ -19,6 +20,7 @@ void RegisterUiAssets(Engine::Assets& assets) {
     assets.RegisterKind<Progress::ProgressBarData>("progress-bars");
     assets.RegisterKind<Heroes::HeroButtonViewConfig>("hero-button-views");
     assets.RegisterKind<Heroes::HeroBuyButtonViewConfig>("hero-buy-button-views");
+    assets.RegisterKind<LeaderBoard::LeaderboardAnimationData>("leaderboard-animations");
 }
 
 } // namespace UI

@@ -9,7 +9,8 @@ namespace UI {
 /// The configuration kinds of the game's screens: "extra-screens" (ExtraScreenDataConfig),
 /// "text-fades" (TextFadeAnimationConfig), "stat-upgrade-button-views" (StatUpgradeButtonViewConfig),
 /// "tab-buttons" (TabButtonsConfig), "progress-bars" (ProgressBarData), "hero-button-views"
-/// (HeroButtonViewConfig) and "hero-buy-button-views" (HeroBuyButtonViewConfig).
+/// (HeroButtonViewConfig), "hero-buy-button-views" (HeroBuyButtonViewConfig) and
+/// "leaderboard-animations" (LeaderboardAnimationData).
 void RegisterUiAssets(Engine::Assets& assets);
 
 } // namespace UI

@@ -29,6 +29,7 @@
 #include "game/ui/extra/ExtraHitPanel.h"
 #include "game/ui/extra/ExtraTimePanel.h"
 #include "game/ui/heroes/HeroesTab.h"
+#include "game/ui/leaderboard/LeaderBoardPanel.h"
 #include "game/ui/panels/BootstrapPanel.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
 #include "game/ui/panels/FightUIPanels.h"
@@ -121,6 +122,8 @@ void GameApplication::RegisterScenes(Engine::Runtime& runtime, std::shared_ptr<c
     scenes.Register(UI::Panels::GameScenes::AfterLevelRewardLose, [assets](Engine::Scene&) {
         UI::Reward::AfterLevelRewardLosePanel::BuildScene(assets.get());
     });
+    scenes.Register(UI::Panels::GameScenes::LeaderBoard,
+                    [](Engine::Scene&) { UI::LeaderBoard::LeaderBoardPanel::BuildScene(); });
     scenes.Register(UI::Panels::GameScenes::BootstrapUI, [assets](Engine::Scene& scene) {
         UI::Panels::BootstrapPanel::BuildScene(scene,
                                                assets->Get<UI::Panels::BootstrapUIConfig>("BootstrapUI"));

@@ -12,6 +12,7 @@
 #include "game/shell/configs/BossFightModeConfig.h"
 #include "game/shell/configs/FogData.h"
 #include "game/shell/configs/GameLevelContextConfig.h"
+#include "game/shell/configs/LeaderBoardConfig.h"
 #include "game/shell/configs/LevelsData.h"
 #include "game/shell/configs/LevelsProgressionConfig.h"
 #include "game/shell/configs/PlayerContextConfig.h"
@@ -28,6 +29,7 @@
 #include "game/shell/sound/SoundManagerSettings.h"
 #include "game/ui/heroes/HeroButtonViewConfig.h"
 #include "game/ui/heroes/HeroBuyButtonViewConfig.h"
+#include "game/ui/leaderboard/LeaderboardAnimationData.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
 #include "game/ui/panels/SettingsPanelConfig.h"
 
@@ -54,6 +56,7 @@ void RegisterShellAssets(Engine::Assets& assets) {
     assets.RegisterKind<Levels::LevelsProgressionConfig>("levels-progressions");
     assets.RegisterKind<Visual::VisualSetting>("visual-settings");
     assets.RegisterKind<Visual::FogData>("fog");
+    assets.RegisterKind<LeaderBoard::LeaderBoardConfig>("leaderboards");
     assets.RegisterKind<PlayerContextConfig>("player-contexts");
     assets.RegisterKind<Heroes::SkillStat>("skill-stats");
     assets.RegisterType<Heroes::SkillStat, Heroes::CriticalHitChanceSkillStat>("CriticalHitChanceSkillStat");
@@ -220,6 +223,39 @@ void ValidateShellAssets(const Engine::Assets& assets) {
                 problems.Add("Type", "must name the environment (0 Viking, 1 Desert, 2 SciFi)");
             }
             problems.Within("Type", static_cast<int>(setting.Type), -1, 2);
+            problems.Set("LeaderBoardConfig", setting.LeaderBoardConfig);
+        });
+    ForEachAsset<LeaderBoard::LeaderBoardConfig>(
+        assets, problems, "leaderboards", [&](const LeaderBoard::LeaderBoardConfig& league) {
+            // Scores only grow, so a prize once paid is never reached again from below.
+            problems.AtLeast("_levelCompletedScore", league.LevelCompletedScore(), 0);
+            problems.AtLeast("_levelLoosedScore", league.LevelLoosedScore(), 0);
+            problems.AtLeast("_goldReward.money", league.GoldReward().money, 0);
+            problems.AtLeast("_silverReward.money", league.SilverReward().money, 0);
+            problems.AtLeast("_bronzeReward.money", league.BronzeReward().money, 0);
+            if (league.LeagueName().empty()) {
+                problems.Add("_leagueName", "must name the league");
+            }
+            // Two bots and the player fill the three pedestals.
+            if (league.Bots().size() < 2) {
+                problems.Add("_bots",
+                             "must hold at least two bots, found " + std::to_string(league.Bots().size()));
+            }
+            for (size_t i = 0; i < league.Bots().size(); ++i) {
+                const LeaderBoard::LeaderBoardEntry& bot = league.Bots()[i];
+                const std::string field = "_bots[" + std::to_string(i) + "]";
+                if (bot.Name().empty()) {
+                    problems.Add(field + "._name", "must name the bot");
+                }
+                if (bot.Skin().empty()) {
+                    problems.Add(field + "._skin", "must name a hero model");
+                }
+            }
+        });
+    ForEachAsset<UI::LeaderBoard::LeaderboardAnimationData>(
+        assets, problems, "leaderboard-animations",
+        [&](const UI::LeaderBoard::LeaderboardAnimationData& data) {
+            problems.AtLeast("AnimationTime", data.AnimationTime, 0.0f);
         });
     ForEachAsset<Levels::GameLevelContextConfig>(
         assets, problems, "level-contexts", [&](const Levels::GameLevelContextConfig& context) {

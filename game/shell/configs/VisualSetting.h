@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRef.h"
 #include "game/gameplay/environment/TypeEnvironment.h"
 #include "game/shell/configs/FogData.h"
+#include "game/shell/configs/LeaderBoardConfig.h"
 #include "game/shell/configs/StatsContext.h"
 
 #include <string>
@@ -10,7 +11,7 @@
 namespace Core::Configs::Visual {
 
 /// One environment's look and the pieces bound to it: the money pick-up and fight platform, the
-/// stat texts and icons, and the fog of the two turn-based fight scenes.
+/// stat texts and icons, the league, and the fog of the two turn-based fight scenes.
 struct VisualSetting {
     ::Core::Environment::TypeEnvironment Type = ::Core::Environment::TypeEnvironment::None;
     /// The backpack counter's background (a sprite name).
@@ -24,6 +25,7 @@ struct VisualSetting {
     /// The sprite sheet of the rich-text sprite tags.
     std::string IconsAsset;
     Engine::AssetRef<Meta::StatsContext> StatsContext;
+    Engine::AssetRef<LeaderBoard::LeaderBoardConfig> LeaderBoardConfig;
     Engine::AssetRef<FogData> FogSettingsBoss;
     Engine::AssetRef<FogData> FogSettingsAIBoss;
 
@@ -36,6 +38,7 @@ struct VisualSetting {
         v("FightPlatformTemplate", FightPlatformTemplate);
         v("IconsAsset", IconsAsset);
         v("StatsContext", StatsContext);
+        v("LeaderBoardConfig", LeaderBoardConfig);
         v("FogSettingsBoss", FogSettingsBoss);
         v("FogSettingsAIBoss", FogSettingsAIBoss);
     }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 
+#include <algorithm>
+
 namespace UI::LeaderBoard {
 
 void LeaderBoardSaveLoadService::WriteSave(LeaderBoardSave& saveData) {
@@ -22,8 +24,20 @@ void LeaderBoardSaveLoadService::ReadSave(const LeaderBoardSave& saveData) {
     } else {
         Data.Type = saveData.Type;
     }
-    Data.PlayerScore = saveData.PlayerScore;
-    Data.CollectedRewardIndex = saveData.CollectedRewardIndex;
+    // A hand-edited record must not pay prizes twice or run the prize loop for ever.
+    if (saveData.PlayerScore < 0) {
+        Engine::Debug::LogWarning("LeaderBoard: PlayerScore " + std::to_string(saveData.PlayerScore) +
+                                  " is below 0; 0 is used");
+    }
+    Data.PlayerScore = std::max(saveData.PlayerScore, 0);
+    const int index = saveData.CollectedRewardIndex;
+    if (index < 0 || (index > 2 && index != LeaderBoardSave::NoRewardIndex)) {
+        Engine::Debug::LogWarning("LeaderBoard: CollectedRewardIndex " + std::to_string(index) +
+                                  " is no podium place; no prize counts as paid");
+        Data.CollectedRewardIndex = LeaderBoardSave::NoRewardIndex;
+    } else {
+        Data.CollectedRewardIndex = index;
+    }
 }
 
 } // namespace UI::LeaderBoard

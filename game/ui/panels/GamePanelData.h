@@ -116,14 +116,23 @@ struct ExtraTimeUIData : Orvelle::Core::Ui::UIData {
     Core::Pause::IPauseService* PauseService = nullptr;
 };
 
-/// "LeaderBoard": true after a won level (the score grows, podium prizes are paid, the next level
-/// follows); false to look at the table from the menu, which changes nothing.
+/// "LeaderBoard" after a level: the league score grows by the completed (true) or lost (false)
+/// level's points, newly reached podium prizes are paid, and the next level follows. ToLookAt() is
+/// the table opened from the menu: nothing is added or paid, and the panel closes itself after the
+/// table has shown, leaving the level as it is.
 struct LeaderBoardData : Orvelle::Core::Ui::UIData {
     explicit LeaderBoardData(bool isLevelCompleted) : _isLevelCompleted(isLevelCompleted) {}
+    [[nodiscard]] static std::shared_ptr<LeaderBoardData> ToLookAt() {
+        auto data = std::make_shared<LeaderBoardData>(false);
+        data->_isToLookAt = true;
+        return data;
+    }
     [[nodiscard]] bool IsLevelCompleted() const { return _isLevelCompleted; }
+    [[nodiscard]] bool IsToLookAt() const { return _isToLookAt; }
 
 private:
     bool _isLevelCompleted;
+    bool _isToLookAt = false;
 };
 
 /// "ExtraHit": what watching the ad (an extra hit) or refusing (the loss stands) does. The boss

@@ -74,8 +74,7 @@ void TabButtonsInitialisations::ShowLeaderboard() {
     if (_gameUIManager == nullptr) {
         return;
     }
-    _gameUIManager->ShowUiPanel(Panels::GameScenes::LeaderBoard, false,
-                                std::make_shared<Panels::LeaderBoardData>(false));
+    _gameUIManager->ShowUiPanel(Panels::GameScenes::LeaderBoard, false, Panels::LeaderBoardData::ToLookAt());
 }
 
 void TabButtonsInitialisations::OnDestroy() {

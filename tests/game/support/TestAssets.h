@@ -38,7 +38,12 @@ public:
     /// kind: 'B' boss, 'A' AI rival, 'R' arena, 'X' bonus boss. Level i is "L<i>".
     void WriteRoad(const std::string& kinds, const std::vector<int>& biomeSizes = {}) {
         using Engine::Json::Value;
-        Write("visual-settings", "Look", Value::object({{"Type", 0}}));
+        Write("visual-settings", "Look", Value::object({{"Type", 0}, {"LeaderBoardConfig", "League"}}));
+        Write("leaderboards", "League",
+              Value::object(
+                  {{"_leagueName", "League"},
+                   {"_bots", Value::array({Value::object({{"_name", "A"}, {"_skin", "WardenModel"}}),
+                                           Value::object({{"_name", "B"}, {"_skin", "ScoutModel"}})})}}));
         Write("level-contexts", "Viking", Value::object({{"TypeEnvironment", 0}, {"IconProgress", "icon"}}));
         std::vector<std::string> names;
         for (size_t i = 0; i < kinds.size(); ++i) {

@@ -124,6 +124,19 @@ TEST(AuthoredAssetsTest, BrokenDataIsRefusedNamingTheAssetAndTheField) {
          "levels/L1: _fightConfig: must name a fight configuration"},
         {"visual-settings", "Look", Value::object({{"Type", -1}}),
          "visual-settings/Look: Type: must name the environment (0 Viking, 1 Desert, 2 SciFi)"},
+        {"visual-settings", "Look", Value::object({{"Type", 0}}),
+         "visual-settings/Look: LeaderBoardConfig: must name an asset"},
+        {"visual-settings", "Look", Value::object({{"Type", 0}, {"LeaderBoardConfig", 3}}),
+         "visual-settings/Look.json: LeaderBoardConfig: expected the name of an asset (a string), found 3"},
+        {"leaderboards", "League",
+         Value::object(
+             {{"_leagueName", "League"},
+              {"_bots", Value::array({Value::object({{"_name", "A"}, {"_skin", "WardenModel"}})})}}),
+         "leaderboards/League: _bots: must hold at least two bots, found 1"},
+        {"leaderboards", "League", Value::object({{"_levelLoosedScore", -5}}),
+         "leaderboards/League: _levelLoosedScore: must be at least 0, found -5"},
+        {"leaderboards", "League", Value::object({{"_levelCompletedScore", "many"}}),
+         "leaderboards/League.json: _levelCompletedScore: expected an integer, found \"many\""},
     };
     for (const Case& c : cases) {
         Orvelle::Testing::TestAssets assets;
@@ -135,7 +148,8 @@ TEST(AuthoredAssetsTest, BrokenDataIsRefusedNamingTheAssetAndTheField) {
         } catch (const Engine::AssetError& error) {
             bool found = false;
             for (const std::string& line : error.Problems()) {
-                found |= line == c.problem;
+                // The loader's own lines name the file by its path.
+                found |= line == c.problem || line.ends_with("/" + c.problem);
             }
             EXPECT_TRUE(found) << c.problem << "\ngot:\n" << error.what();
         }

@@ -82,4 +82,47 @@ TEST_F(LeaderBoardSaveTest, ALeagueOfNoEnvironmentIsReadAsViking) {
     EXPECT_EQ(Data().PlayerScore, 3);
 }
 
+TEST_F(LeaderBoardSaveTest, AnOutOfRangeRecordIsClampedOnLoad) {
+    struct Case {
+        const char* json;
+        int score;
+        int index;
+    };
+    const Case cases[] = {
+        {R"({"PlayerScore": -7, "CollectedRewardIndex": 2})", 0, 2},
+        {R"({"PlayerScore": 5, "CollectedRewardIndex": 2147483647})", 5, 4},
+        {R"({"PlayerScore": 5, "CollectedRewardIndex": -2147483648})", 5, 4},
+        {R"({"PlayerScore": 5, "CollectedRewardIndex": 3})", 5, 4},
+        {R"({"PlayerScore": 5, "CollectedRewardIndex": 0})", 5, 0},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        WriteFile(c.json);
+        Start();
+        ASSERT_TRUE(RunStartUp()) << c.json;
+        EXPECT_EQ(Data().PlayerScore, c.score) << c.json;
+        EXPECT_EQ(Data().CollectedRewardIndex, c.index) << c.json;
+    }
+}
+
+TEST_F(LeaderBoardSaveTest, ACorruptRecordIsKeptAsideAndTheLeagueStartsFromTheDefaults) {
+    for (const char* text : {R"({"PlayerScore": "many"})", "{not json"}) {
+        Fresh();
+        std::filesystem::remove_all(dataFolder / "FileData");
+        WriteFile(text);
+        Start();
+        ASSERT_TRUE(RunStartUp()) << text;
+        EXPECT_EQ(Data().PlayerScore, 0) << text;
+        EXPECT_EQ(Data().CollectedRewardIndex, 4) << text;
+        bool keptAside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder / "FileData")) {
+            if (entry.path().filename().string().rfind("LeaderBoard.json.corrupt-", 0) == 0) {
+                std::ifstream in(entry.path());
+                keptAside = std::string(std::istreambuf_iterator<char>(in), {}) == text;
+            }
+        }
+        EXPECT_TRUE(keptAside) << text;
+    }
+}
+
 } // namespace

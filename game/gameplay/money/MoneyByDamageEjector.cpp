@@ -142,7 +142,7 @@ void MoneyByDamageEjector::DamageApplyHandle(int /*unclamped*/, int clamped) {
         _wallet->AddMoney(result.MoneyCount);
         return;
     }
-    auto spray = std::make_unique<Spray>();
+    auto spray = std::make_shared<Spray>();
     spray->MoneyCount = result.MoneyCount;
     spray->Sequence = Engine::Tweens::NewSequence();
     for (int i = 0; i < result.VisualMoneyCount; ++i) {
@@ -151,16 +151,16 @@ void MoneyByDamageEjector::DamageApplyHandle(int /*unclamped*/, int clamped) {
             spray->Coins.push_back(coin);
         }
     }
-    Spray* raw = spray.get();
     Engine::Ref<MoneyByDamageEjector> self(this);
-    // A spray also ends when its coins are destroyed with the HUD: its money is paid all the same.
-    auto finished = [self, raw] {
+    std::weak_ptr<Spray> weak = spray;
+    auto finished = [self, weak] {
         MoneyByDamageEjector* ejector = self.Get();
-        if (ejector == nullptr || raw->Done) {
+        std::shared_ptr<Spray> over = weak.lock();
+        if (ejector == nullptr || over == nullptr || over->Done) {
             return;
         }
-        raw->Done = true;
-        ejector->AttractMoney(std::move(raw->Coins), raw->MoneyCount);
+        over->Done = true;
+        ejector->AttractMoney(std::move(over->Coins), over->MoneyCount);
     };
     spray->Sequence.OnComplete(finished).OnKill(finished);
     _sprays.push_back(std::move(spray));
@@ -220,6 +220,12 @@ void MoneyByDamageEjector::AttractMoney(std::vector<Engine::Ref<Environment::Dro
     _activeAttractor->StartAttraction();
 }
 
+void MoneyByDamageEjector::Update() {
+    if (!_sprays.empty()) {
+        Prune();
+    }
+}
+
 void MoneyByDamageEjector::Prune() {
     // A spray whose coins were destroyed (the HUD went) ends without a word: pay its money now.
     for (const auto& spray : _sprays) {
@@ -230,7 +236,7 @@ void MoneyByDamageEjector::Prune() {
             }
         }
     }
-    std::erase_if(_sprays, [](const std::unique_ptr<Spray>& spray) { return spray->Done; });
+    std::erase_if(_sprays, [](const std::shared_ptr<Spray>& spray) { return spray->Done; });
     std::erase_if(_attractors, [this](const std::unique_ptr<DropMoneyAttractor>& attractor) {
         if (!attractor->IsComplete()) {
             return false;
@@ -255,7 +261,7 @@ void MoneyByDamageEjector::ReturnCoins(const std::vector<Engine::Ref<Environment
 
 int MoneyByDamageEjector::ActiveSprays() const {
     return static_cast<int>(std::count_if(_sprays.begin(), _sprays.end(),
-                                          [](const std::unique_ptr<Spray>& spray) { return !spray->Done; }));
+                                          [](const std::shared_ptr<Spray>& spray) { return !spray->Done; }));
 }
 
 int MoneyByDamageEjector::ActiveAttractions() const {

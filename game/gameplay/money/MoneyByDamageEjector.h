@@ -93,6 +93,8 @@ protected:
     /// The pool, the UI manager, the runner and the levels manager; the two configurations from
     /// the assets "BonusBoss" when they are there.
     void Construct(Engine::DiContainer& container) override;
+    /// Pays the sprays whose coins were destroyed with the HUD.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -119,7 +121,7 @@ private:
     Bootstrap::IRoutineRunner* _routineRunner = nullptr;
     Levels::GameLevelsManager* _gameLevelsManager = nullptr;
     Meta::Wallet* _wallet = nullptr;
-    std::vector<std::unique_ptr<Spray>> _sprays;
+    std::vector<std::shared_ptr<Spray>> _sprays;
     std::vector<std::unique_ptr<DropMoneyAttractor>> _attractors;
     DropMoneyAttractor* _activeAttractor = nullptr;
     float _moneyForHp = 0.0f;

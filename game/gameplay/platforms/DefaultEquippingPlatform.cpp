@@ -14,6 +14,7 @@ void DefaultEquippingPlatform::Awake() {
         GetGameObject()->GetComponentInChildren<Environment::BossBehindDoorSpawnArea>(true));
     _moneySpawnPoints = GetGameObject()->GetComponentInChildren<MoneySpawnPointsAggregator>(true);
     _pedestalsAggregator = GetGameObject()->GetComponentInChildren<EquipmentItemPedestalsAggregator>(true);
+    _boostersProvider = GetGameObject()->GetComponentInChildren<Boosters::BoostersProvider>(true);
     for (VelocityBoostEffector* strip :
          GetGameObject()->GetComponentsInChildren<VelocityBoostEffector>(true)) {
         _speedStrips.emplace_back(strip);
@@ -27,6 +28,9 @@ void DefaultEquippingPlatform::Init(CollectableMoneyPool& moneyPool,
         points->Init(&moneyPool);
     }
     const int levelNumber = gameLevelsManager.CurrentLevelIndex() + 1;
+    if (Boosters::BoostersProvider* boosters = _boostersProvider.Get()) {
+        boosters->Init(_moneySpawnPoints.Get(), levelNumber);
+    }
     OnDestroy();
     for (EquipmentItemPedestal* pedestal : EquipmentItemPedestals()) {
         pedestal->Init(levelNumber);
@@ -40,6 +44,15 @@ void DefaultEquippingPlatform::Init(CollectableMoneyPool& moneyPool,
                 }
             });
         _buyCompleted.push_back(std::move(subscription));
+    }
+}
+
+void DefaultEquippingPlatform::StartStage() {
+    _started = true;
+    if (Boosters::BoostersProvider* boosters = _boostersProvider.Get();
+        boosters != nullptr && _gameLevelsManager) {
+        boosters->Init(_moneySpawnPoints.Get(), *_gameLevelsManager);
+        boosters->LaunchSpawnBoosters = true;
     }
 }
 

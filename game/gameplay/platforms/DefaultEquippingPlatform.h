@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/gameplay/boosters/BoostersProvider.h"
 #include "game/gameplay/money/MoneySpawnPointsAggregator.h"
 #include "game/gameplay/pedestals/EquipmentItemPedestal.h"
 #include "game/gameplay/pedestals/EquipmentItemPedestalsAggregator.h"
@@ -35,7 +36,8 @@ public:
     /// Remembers the level manager, lets the money spawn points pop their first coins and opens the
     /// pedestals for the current level number.
     void Init(CollectableMoneyPool& moneyPool, Levels::GameLevelsManager& gameLevelsManager) override;
-    void StartStage() override { _started = true; }
+    /// Starts the stage: the boosters begin to spawn.
+    void StartStage() override;
     /// Stops or resumes the pedestals' sales, the money points' cooldowns and the speed strips.
     void SetPause(bool pause) override;
 
@@ -47,6 +49,8 @@ public:
         return _pedestalsAggregator.Get();
     }
     [[nodiscard]] std::vector<EquipmentItemPedestal*> EquipmentItemPedestals() const;
+    /// The booster spawner, or null on a platform without one.
+    [[nodiscard]] Boosters::BoostersProvider* BoostersProvider() const { return _boostersProvider.Get(); }
 
     [[nodiscard]] bool IsStarted() const { return _started; }
     [[nodiscard]] bool IsPaused() const { return _paused; }
@@ -62,6 +66,7 @@ private:
     Engine::Ref<Environment::BossBehindDoorSpawnArea> _bossBehindDoorSpawnArea;
     Engine::Ref<MoneySpawnPointsAggregator> _moneySpawnPoints;
     Engine::Ref<EquipmentItemPedestalsAggregator> _pedestalsAggregator;
+    Engine::Ref<Boosters::BoostersProvider> _boostersProvider;
     std::vector<std::shared_ptr<Engine::Subscription>> _buyCompleted;
     std::vector<Engine::Ref<VelocityBoostEffector>> _speedStrips;
     Levels::GameLevelsManager* _gameLevelsManager = nullptr;

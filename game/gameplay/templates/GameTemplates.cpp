@@ -15,6 +15,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/rig/Humanoid.h"
 #include "engine/rig/Rig.h"
@@ -25,6 +26,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/boosters/BoosterCollector.h"
+#include "game/gameplay/boosters/BoosterObject.h"
+#include "game/gameplay/boosters/BoostersProvider.h"
+#include "game/gameplay/boosters/MeshTrail.h"
 #include "game/gameplay/entities/EntityAnimatorInterlayer.h"
 #include "game/gameplay/entities/attack/EntityAttack.h"
 #include "game/gameplay/entities/attack/MonsterAttack.h"
@@ -193,6 +198,13 @@ void EquippingPlatformPieces(GameObject& root) {
     const auto boost = EnvironmentConfig(root.Name(), Configs::Environment::MovementBoosterConfig{2.0f});
     SpeedStrip(root, {-6, 0, -9}, 90, boost);
     SpeedStrip(root, {6, 0, 10}, -90, boost);
+    GameObject* boosters = GameObject::Create("Boosters", root.GetTransform());
+    auto* provider = boosters->AddComponent<Boosters::BoostersProvider>();
+    if (const auto* assets = Engine::DiContainer::Application().TryResolve<Engine::Assets>()) {
+        provider->SetConfigs(
+            assets->Find<Configs::Boosters::BoostersData>("Boosters"),
+            assets->Find<Configs::Boosters::BoostersSpawnSettingConfig>(EnvironmentOf(root.Name())));
+    }
     if (const auto* assets = Engine::DiContainer::Application().TryResolve<Engine::Assets>()) {
         // The environment's layout: every platform of a biome has the same pedestals.
         const std::string layoutName = EnvironmentOf(root.Name()) + "Platform";
@@ -231,20 +243,6 @@ void FightPlatform(GameObject& root) {
 void Coin(GameObject& root) {
     Part(root, PrimitiveType::Cylinder, "Coin", {0, 0.3f, 0}, {0.6f, 0.06f, 0.6f},
          Color(0.95f, 0.76f, 0.19f));
-}
-
-// A fighter: a body, a head and the anchors items attach to. The body and head are the look of a
-// fighter that wears no hero model; one put on hides them.
-void Fighter(GameObject& root, float height, Color body, Color head) {
-    GameObject* look =
-        GameObject::Create(Heroes::CharacterSkinningProvider::DefaultLookName, root.GetTransform());
-    Part(*look, PrimitiveType::Capsule, "Body", {0, height * 0.5f, 0},
-         {height * 0.45f, height * 0.35f, height * 0.45f}, body);
-    Part(*look, PrimitiveType::Sphere, "Head", {0, height * 0.95f, 0},
-         {height * 0.3f, height * 0.3f, height * 0.3f}, head);
-    for (const char* anchor : {"RightHand", "LeftHand", "Back"}) {
-        GameObject::Create(anchor, root.GetTransform());
-    }
 }
 
 // Gives a fighter its attack and an animator wrapper over `animator` playing `controller`.
@@ -317,12 +315,6 @@ void BonusBoss(GameObject& root) {
 constexpr Color RivalColor{0.86f, 0.22f, 0.26f};
 constexpr Color HeroColor{0.20f, 0.55f, 0.95f};
 constexpr Color SkinColor{0.98f, 0.82f, 0.70f};
-
-void Rival(GameObject& root) {
-    Fighter(root, 1.8f, RivalColor, SkinColor);
-    Skinnable(root, root.AddComponent<Entities::Enemies::AIBossPlayer>(),
-              root.GetComponent<Equipment::ItemsBackpackView>());
-}
 
 // An arena monster: a squat humanoid in its biome's accent that chases the hero on a body of its
 // own and hits on contact; its configuration has the template's name.
@@ -484,12 +476,14 @@ void Hero(GameObject& root) {
     Armed<TFighter>(root, animator, "Humanoid");
 }
 
-// The stage's hero moves, buys and carries the money: its body, the stick-driven movement, the
-// items backpack, a pick-up sphere around it and the coin stack on its back.
-void EquippingHero(GameObject& root) {
+// A buyer of the equipping stage moves, buys and carries the money: its body, its movement, the
+// items backpack, a pick-up sphere around it, the coin stack on its back, the booster collector
+// and the speed-up's trail.
+template <class TBuyer, class TMovement>
+TBuyer* EquippingBuyer(GameObject& root, Color color) {
     Engine::HumanoidLook look;
-    look.bodyColor = HeroColor;
-    look.armColor = HeroColor;
+    look.bodyColor = color;
+    look.armColor = color;
     look.headColor = SkinColor;
     look.handColor = SkinColor;
     look.bodyWidth = 0.62f;
@@ -499,25 +493,25 @@ void EquippingHero(GameObject& root) {
     look.legThickness = 0.24f;
     Engine::Rig* rig = Engine::Humanoid::Create(look, Heroes::CharacterSkinningProvider::DefaultLookName,
                                                 root.GetTransform());
-    // A little larger than life, so the hero stands out on the platform.
+    // A little larger than life, so the buyers stand out on the platform.
     rig->GetTransform()->SetLocalScale(Vector3::One() * 1.25f);
     auto* view = root.AddComponent<Equipment::ItemsBackpackView>();
     view->Init(HeroRigAnchors(*rig, look));
     HeroAnimator(root, *rig, *view);
     root.AddComponent<Equipment::ItemsBackpack>()->SetView(view);
     auto* body = root.AddComponent<Engine::Rigidbody>();
-    root.AddComponent<Entities::Player::PlayerMovement>()->SetRigidbody(body);
+    auto* movement = root.AddComponent<TMovement>();
+    movement->SetRigidbody(body);
     auto* capsule = root.AddComponent<Engine::CapsuleCollider>();
     capsule->SetRadius(0.4f);
     capsule->SetHeight(HeroHeight);
     capsule->SetCenter({0, HeroHeight * 0.5f, 0});
-    auto* player = root.AddComponent<Entities::Player::EquippingPlayer>();
-    player->InitAnimator(root.GetComponent<Entities::PlayerAnimator>());
+    auto* buyer = root.AddComponent<TBuyer>();
+    buyer->InitAnimator(root.GetComponent<Entities::PlayerAnimator>());
     if (auto* wrapper = root.GetComponent<Entities::PlayerAnimator>()) {
-        wrapper->Init(*player);
+        wrapper->Init(*buyer);
     }
-    Skinnable(root, player, view);
-    root.SetTag("Player");
+    Skinnable(root, buyer, view);
     GameObject* sphereObject = GameObject::Create("PickUpSphere", root.GetTransform());
     auto* sphere = sphereObject->AddComponent<Engine::SphereCollider>();
     sphere->SetTrigger(true);
@@ -525,7 +519,7 @@ void EquippingHero(GameObject& root) {
     sphere->SetCenter({0, 0.5f, 0});
     sphere->SetTriggerMask(Engine::LayerMask::Of(Environment::CollectableResource::CollectableMoneyLayer()));
     auto* trigger = sphereObject->AddComponent<Environment::CollectableResourcesTrigger>();
-    // On the hero itself, not on its look, which a worn skin switches off.
+    // On the buyer itself, not on its look, which a worn skin switches off.
     GameObject* back = GameObject::Create("MoneyBack", root.GetTransform());
     back->GetTransform()->SetPosition(rig->FindAnchor(Engine::Humanoid::Back)->Position());
     GameObject* stack = GameObject::Create("MoneyStack", back->GetTransform());
@@ -533,8 +527,54 @@ void EquippingHero(GameObject& root) {
     backpack->SetResourcesTrigger(trigger);
     // Magnet coins rise late: a slow start, then the whole way up.
     backpack->SetMagnetCurve(Engine::AnimationCurve{{0, 0}, {0.3f, 0.2f}, {1, 1}});
+    root.AddComponent<Boosters::BoosterCollector>()->Set(movement, backpack);
+    root.AddComponent<Boosters::MeshTrail>()->Init(root.GetTransform());
+    return buyer;
+}
+
+void EquippingHero(GameObject& root) {
+    auto* player =
+        EquippingBuyer<Entities::Player::EquippingPlayer, Entities::Player::PlayerMovement>(root, HeroColor);
+    root.SetTag("Player");
+    auto* backpack = root.GetComponentInChildren<Environment::ResourcesBackpack>();
     player->SetResourcesBackpack(backpack);
     player->SetCounterBackpack(MoneyCounter(root, *backpack));
+}
+
+// The stage's rival: a buyer in red whose legs decide for themselves.
+void Rival(GameObject& root) {
+    EquippingBuyer<Entities::Enemies::AIBossPlayer, Entities::Enemies::AIEquipmentStageMovement>(root,
+                                                                                                 RivalColor);
+}
+
+bool NameHas(const std::string& name, const char* word);
+
+// A booster pick-up: a bright tile with the kind's icon, floating and turning over a money point.
+void Booster(GameObject& root) {
+    const bool magnet = NameHas(root.Name(), "Magnet");
+    const Color glow = magnet ? Color(0.95f, 0.25f, 0.85f) : Color(0.20f, 1.0f, 0.55f);
+    GameObject* look = GameObject::Create("Look", root.GetTransform());
+    look->GetTransform()->SetLocalPosition({0, 0.9f, 0});
+    Part(*look, PrimitiveType::Cube, "Frame", {0, 0, 0}, {1.0f, 1.0f, 0.18f}, glow);
+    GameObject* icon =
+        Part(*look, PrimitiveType::Cube, "Icon", {0, 0, 0}, {0.8f, 0.8f, 0.22f}, Color::White());
+    Part(root, PrimitiveType::Cylinder, "Halo", {0, 0.03f, 0}, {1.3f, 0.03f, 1.3f}, glow);
+    Engine::Tweens::LocalMoveY(look->GetTransform(), 1.2f, 0.6f)
+        .SetEase(Engine::Ease::InOutSine)
+        .SetLoops(-1, Engine::LoopType::Yoyo);
+    auto* sphere = root.AddComponent<Engine::SphereCollider>();
+    sphere->SetTrigger(true);
+    sphere->SetRadius(0.7f);
+    sphere->SetCenter({0, 0.8f, 0});
+    root.AddComponent<Boosters::BoosterObject>()->SetViewSprite(icon->GetComponent<Engine::MeshRenderer>());
+}
+
+// The speed-up's dust at the buyer's feet.
+void RunParticles(GameObject& root) {
+    auto* particles = root.AddComponent<Engine::ParticleSystem>();
+    particles->Main().duration = 1.0f;
+    particles->Main().loop = true;
+    particles->Play();
 }
 
 // The arena's hero stands its ground: monsters touch its body, and its splash hits every enemy
@@ -562,7 +602,9 @@ void ArenaHero(GameObject& root) {
 }
 
 void FightingRival(GameObject& root) {
-    Armed<Entities::Enemies::FightingAIBossPlayer>(root, FightingFigure(root, RivalColor), "Humanoid");
+    Engine::Animator* animator = FightingFigure(root, RivalColor);
+    root.AddComponent<Equipment::ItemsBackpackView>()->Init(HeroAnchors(root));
+    Armed<Entities::Enemies::FightingAIBossPlayer>(root, animator, "Humanoid");
 }
 
 bool NameHas(const std::string& name, const char* word) {
@@ -669,6 +711,8 @@ void RegisterGameTemplates(Engine::ObjectTemplates& templates) {
          &Boss},
         {{"VikingTrollBoss", "DesertSphinxBoss", "SciFiVaultBoss"}, &BonusBoss},
         {{"AIRival"}, &Rival},
+        {{"SpeedUpBooster", "MagnetBooster"}, &Booster},
+        {{"RunParticles"}, &RunParticles},
         {{"VikingBerserker", "VikingRaider", "DesertGolem", "DesertScarab", "SciFiDrone", "SciFiMech"},
          &Monster},
         {{"VikingAxeModel",       "VikingBackShieldModel",  "VikingBodyArmorModel",  "VikingBowModel",

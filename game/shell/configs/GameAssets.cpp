@@ -14,6 +14,10 @@
 #include "game/shell/configs/ArenaFightModeConfig.h"
 #include "game/shell/configs/ArenaMonsterConfig.h"
 #include "game/shell/configs/AssetProblems.h"
+#include "game/shell/configs/BoosterMagnetConfig.h"
+#include "game/shell/configs/BoosterSpeedUpConfig.h"
+#include "game/shell/configs/BoostersData.h"
+#include "game/shell/configs/BoostersSpawnSettingConfig.h"
 #include "game/shell/configs/BossFightModeConfig.h"
 #include "game/shell/configs/EquipmentItemConfig.h"
 #include "game/shell/configs/EquipmentTextContextConfig.h"
@@ -68,6 +72,11 @@ void RegisterGameAssets(Engine::Assets& assets) {
 
     assets.RegisterKind<Environment::MoneySpawnPointConfig>("money-spawn-points");
     assets.RegisterKind<Environment::MovementBoosterConfig>("movement-boosters");
+    assets.RegisterKind<Boosters::BoosterConfig>("boosters");
+    assets.RegisterType<Boosters::BoosterConfig, Boosters::BoosterSpeedUpConfig>("BoosterSpeedUpConfig");
+    assets.RegisterType<Boosters::BoosterConfig, Boosters::BoosterMagnetConfig>("BoosterMagnetConfig");
+    assets.RegisterKind<Boosters::BoostersData>("boosters-data");
+    assets.RegisterKind<Boosters::BoostersSpawnSettingConfig>("boosters-spawn-settings");
     assets.RegisterKind<Environment::PedestalSellerConfig>("pedestal-sellers");
     assets.RegisterKind<Environment::PedestalViewConfig>("pedestal-views");
     assets.RegisterKind<Environment::PedestalLayoutConfig>("pedestal-layouts");
@@ -161,6 +170,42 @@ void Check(AssetProblems& problems, const Environment::MoneySpawnPointConfig& co
 
 void Check(AssetProblems& problems, const Environment::MovementBoosterConfig& config) {
     problems.AtLeast("BoostSpeed", config.BoostSpeed, 0.0f);
+}
+
+void Check(AssetProblems& problems, const Boosters::BoosterConfig& config) {
+    if (config.TypeBoosters() == Boosters::TypeBoosters::None) {
+        problems.Add("_typeBoosters", "must be a booster kind (0 speed-up, 1 magnet)");
+    }
+    problems.AtLeast("_maxCount", config.MaxCount(), 1);
+    problems.AtLeast("_lifeTime", config.LifeTime(), 0.0f);
+    if (const auto* speedUp = dynamic_cast<const Boosters::BoosterSpeedUpConfig*>(&config)) {
+        problems.AtLeast("_incrementSpeed", speedUp->IncrementSpeed(), 0.0f);
+        const int effect = static_cast<int>(speedUp->Effect());
+        if (effect < 0 || effect > 3) {
+            problems.Add("displayEffect",
+                         "must be 0 to 3 (1 trail, 2 particles), found " + std::to_string(effect));
+        }
+    }
+    if (const auto* magnet = dynamic_cast<const Boosters::BoosterMagnetConfig*>(&config)) {
+        problems.AtLeast("_incrementRadius", magnet->IncrementRadius(), 0.0f);
+    }
+}
+
+// A timer of 0 would spawn every frame; a maximum below 1 would never spawn.
+void Check(AssetProblems& problems, const Boosters::BoostersSpawnSettingConfig& config) {
+    if (!(config.TimerSpawn() > 0.0f)) {
+        problems.Add("_timerSpawn", "must be above 0");
+    }
+    problems.AtLeast("_countSpawnBoosters", config.CountSpawnBoosters(), 1);
+    problems.AtLeast("_maxCountSpawnedBoosters", config.MaxCountSpawnedBoosters(), 1);
+}
+
+void Check(AssetProblems& problems, const Boosters::BoostersData& data) {
+    const auto& infos = data.OpenBoosterInfos();
+    for (size_t i = 0; i < infos.size(); ++i) {
+        problems.AtLeast("_openBoosterInfos[" + std::to_string(i) + "].RequirementLevel",
+                         infos[i].RequirementLevel, 1);
+    }
 }
 
 void Check(AssetProblems& problems, const Environment::PedestalSellerConfig& config) {
@@ -277,6 +322,14 @@ void CheckTemplates(const Engine::Assets& assets, AssetProblems& problems,
             }
         });
     // A hero without a model could not be put on a fighter.
+    ForEachAsset<Boosters::BoosterConfig>(
+        assets, problems, "boosters", [&](const Boosters::BoosterConfig& booster) {
+            CheckTemplate(problems, templates, "TemplateBooster", booster.TemplateBooster);
+            const auto* speedUp = dynamic_cast<const Boosters::BoosterSpeedUpConfig*>(&booster);
+            if (speedUp != nullptr && !speedUp->RunParticles().empty()) {
+                CheckTemplate(problems, templates, "runParticles", speedUp->RunParticles());
+            }
+        });
     ForEachAsset<Heroes::CharacterConfig>(
         assets, problems, "heroes", [&](const Heroes::CharacterConfig& hero) {
             CheckTemplate(problems, templates, "_skinCharacter", hero.SkinCharacter());
@@ -300,6 +353,9 @@ void ValidateGameAssets(const Engine::Assets& assets, const Engine::ObjectTempla
     CheckAll<::Core::Equipment::EquipmentSkinConfig>(assets, problems, "equipment-skins");
     CheckAll<Environment::MoneySpawnPointConfig>(assets, problems, "money-spawn-points");
     CheckAll<Environment::MovementBoosterConfig>(assets, problems, "movement-boosters");
+    CheckAll<Boosters::BoosterConfig>(assets, problems, "boosters");
+    CheckAll<Boosters::BoostersSpawnSettingConfig>(assets, problems, "boosters-spawn-settings");
+    CheckAll<Boosters::BoostersData>(assets, problems, "boosters-data");
     CheckAll<Environment::PedestalSellerConfig>(assets, problems, "pedestal-sellers");
     CheckAll<Environment::PedestalViewConfig>(assets, problems, "pedestal-views");
     CheckAll<Environment::PedestalLayoutConfig>(assets, problems, "pedestal-layouts");

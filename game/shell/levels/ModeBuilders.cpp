@@ -110,6 +110,8 @@ AIBossPlayerModeBuilder::AIBossPlayerModeBuilder(
     : SingleFightModeBuilder(std::move(levelConfig), fightConfig, reward, gameLevelsManager),
       _playerBossConfig(fightConfig.AIPlayerStats()), _aiBossPlayerTemplate(fightConfig.AIBossPlayerTemplate),
       _skin(fightConfig.Skin()), _intelligenceSettings(fightConfig.AIIntelligenceSettings()),
+      _equipmentSkinConfig(fightConfig.EquipmentSkinConfig() ? &fightConfig.EquipmentSkinConfig().Get()
+                                                             : nullptr),
       _countSecondAI(fightConfig.CountSecondAI() > 0 ? fightConfig.CountSecondAI() : 0) {}
 
 void AIBossPlayerModeBuilder::EquippingStageSceneInit(const std::vector<std::any>& arguments) {
@@ -135,18 +137,18 @@ void AIBossPlayerModeBuilder::EquippingStageSceneInit(const std::vector<std::any
     if (auto* skins = Engine::DiContainer::Application().TryResolve<Heroes::CharacterSkinService>()) {
         skins->CreateSkin(*main, _skin);
     }
-    main->Init(_playerBossConfig);
+    main->Init(_playerBossConfig, _intelligenceSettings, *platform, _aiBossMoneyEarningStat,
+               _equipmentSkinConfig);
     _bossShareDataProvider->SetSharedDataFrom(main->GetSharedData());
     // Each equipping scene has rivals of its own; the last scene's are gone with it.
     _secondAI.clear();
     for (int i = 0; i < _countSecondAI; ++i) {
         Entities::Enemies::AIBossPlayer* extra = factory.Spawn(parent, platform->AIPlayersSpawnArea());
-        extra->Init(_playerBossConfig);
-        extra->SetMayMove(false);
+        extra->Init(_playerBossConfig, _intelligenceSettings, *platform, _aiBossMoneyEarningStat,
+                    _equipmentSkinConfig);
         _secondAI.emplace_back(extra);
     }
     _createdAIBossPlayer = Engine::Ref<Entities::Enemies::AIBossPlayer>(main);
-    main->SetMayMove(false);
 }
 
 void AIBossPlayerModeBuilder::EquippingProcessStart() {

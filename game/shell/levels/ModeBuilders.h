@@ -83,6 +83,7 @@ private:
     std::string _aiBossPlayerTemplate;
     std::string _skin;
     Configs::Modes::AIIntelligenceSettings _intelligenceSettings;
+    const Equipment::EquipmentSkinConfig* _equipmentSkinConfig = nullptr;
     Engine::Ref<Entities::Enemies::AIBossPlayer> _createdAIBossPlayer;
     int _countSecondAI = 0;
     std::vector<Engine::Ref<Entities::Enemies::AIBossPlayer>> _secondAI;

@@ -48,7 +48,14 @@ void HeroBuyButton::ProcessButton(ButtonPriceState state) {
         button->InitAdsStates(AdsButton::AdsState::Ready, AdsButton::AdsState::Ready,
                               AdsButton::AdsState::Ready, AdsButton::AdsState::Ready,
                               AdsButton::AdsState::Loading, AdsButton::AfterClickNoAdsLogic::LoadingState);
-        button->Init(std::make_shared<Core::Ads::CharacterTabAdsReward>([this] { ClickHandle(); }));
+        // The ad pays for the hero shown when it was started, even if another is picked meanwhile,
+        // and for nothing once the tab is gone.
+        button->Init(std::make_shared<Core::Ads::CharacterTabAdsReward>(
+            [self = Engine::Ref<HeroBuyButton>(this), hero = _container] {
+                if (HeroBuyButton* buy = self.Get()) {
+                    buy->ClickHandle(hero, ButtonPriceState::Ads);
+                }
+            }));
         view->ShowPrice(false);
         GetGameObject()->SetActive(true);
         break;
@@ -74,11 +81,16 @@ void HeroBuyButton::ProcessButton(ButtonPriceState state) {
 }
 
 void HeroBuyButton::ClickHandle() {
+    ClickHandle(_container, _buttonPriceState);
+}
+
+void HeroBuyButton::ClickHandle(const Core::Heroes::CharacterInformationContainer& hero,
+                                ButtonPriceState state) {
     Engine::Haptics::ImpactLight();
     if (auto* sound = Tools::Singleton<Sound::SoundManager>::Instance()) {
         sound->SoundTapButton();
     }
-    Buy.Raise(_container, _buttonPriceState);
+    Buy.Raise(hero, state);
 }
 
 } // namespace UI::Heroes

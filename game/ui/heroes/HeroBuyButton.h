@@ -25,12 +25,16 @@ public:
     void Init(const Core::Heroes::CharacterInformationContainer& container,
               Stats::ButtonPriceState buttonPriceState);
     void ProcessButton(Stats::ButtonPriceState state);
+    /// Haptic, the tap sound, then Buy with the hero shown and its state (for an ad, once the ad
+    /// was watched to the end).
     void ClickHandle();
 
     [[nodiscard]] Stats::ButtonPriceState State() const { return _buttonPriceState; }
     [[nodiscard]] const Core::Heroes::CharacterInformationContainer& Container() const { return _container; }
 
 private:
+    void ClickHandle(const Core::Heroes::CharacterInformationContainer& hero, Stats::ButtonPriceState state);
+
     Engine::Ref<HeroBuyButtonView> _view;
     Core::Configs::Meta::PriceTextContextData _priceTextContextData;
     Core::Heroes::CharacterInformationContainer _container;

@@ -1,5 +1,6 @@
 #include "game/ui/heroes/HeroesTab.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplates.h"
@@ -18,6 +19,7 @@
 #include "game/gameplay/templates/GameTemplates.h"
 #include "game/shell/Wallet.h"
 #include "game/shell/ads/NimbraAdsManager.h"
+#include "game/shell/bootstrap/GameApplication.h"
 #include "game/shell/heroes/SwitchCharacterService.h"
 #include "game/support/ShellTest.h"
 #include "game/support/TestAssets.h"
@@ -406,5 +408,76 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, HeroesTabInterstitialTest,
                              }
                              return std::string(Engine::AdOutcomeName(info.param.Outcomes[0]));
                          });
+
+/// The heroes of the game's roster, in the order the tab shows them.
+TEST(AuthoredHeroesTest, LaterHeroesCostMoreInTheirCurrencyAndTheFirstIsFree) {
+    auto assets = Core::Bootstrap::GameApplication::LoadAssets(Orvelle::Testing::AuthoredConfig());
+    const Core::Heroes::SwitchCharacterService roster(assets->Get<Core::Heroes::CharactersData>("Roster"));
+    const auto& heroes = roster.CharacterInformationContainers();
+    ASSERT_GE(heroes.size(), 2u);
+    EXPECT_EQ(heroes.front().CharacterContextInfo.Price, 0);
+    int money = 0;
+    int tickets = 0;
+    for (size_t i = 1; i < heroes.size(); ++i) {
+        int& last = heroes[i].IsAdsCharacter ? tickets : money;
+        EXPECT_GT(heroes[i].CharacterContextInfo.Price, last) << heroes[i].NameContainer;
+        last = heroes[i].CharacterContextInfo.Price;
+        EXPECT_GE(heroes[i].RequirementLevel, heroes[i - 1].RequirementLevel);
+    }
+}
+
+/// The tab's looks name every sprite and keep the icon alphas within 0 to 1.
+TEST(AuthoredHeroesTest, BrokenLooksAreRefusedNamingTheAssetAndTheField) {
+    using Engine::Json::Value;
+    struct Case {
+        const char* kind;
+        Value json;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"hero-button-views",
+         Value::object({{"ActiveBackground", "a"},
+                        {"NonActiveBackground", "b"},
+                        {"ActivePriceBackground", "d"},
+                        {"NonActivePriceBackground", "e"}}),
+         "hero-button-views/Looks: LockedBackground: must name a sprite"},
+        {"hero-button-views",
+         Value::object({{"ActiveBackground", "a"},
+                        {"NonActiveBackground", "b"},
+                        {"LockedBackground", "c"},
+                        {"ActivePriceBackground", "d"},
+                        {"NonActivePriceBackground", "e"},
+                        {"NonActiveIconAlfa", 1.5}}),
+         "hero-button-views/Looks: NonActiveIconAlfa: must be from 0 to 1, found 1.5"},
+        {"hero-buy-button-views", Value::object({{"ActiveBackground", "a"}}),
+         "hero-buy-button-views/Looks: NonActiveBackground: must name a sprite"},
+    };
+    for (const Case& c : cases) {
+        Orvelle::Testing::TestAssets assets;
+        assets.WriteRoad("BB");
+        assets.Write(c.kind, "Looks", c.json);
+        try {
+            assets.Load(true);
+            ADD_FAILURE() << c.problem << " was accepted";
+        } catch (const Engine::AssetError& error) {
+            bool found = false;
+            for (const std::string& line : error.Problems()) {
+                found |= line == c.problem;
+            }
+            EXPECT_TRUE(found) << c.problem << "\ngot:\n" << error.what();
+        }
+    }
+    // A value of the wrong type names the file and the field too.
+    Orvelle::Testing::TestAssets assets;
+    assets.Write("hero-button-views", "Looks", Value::object({{"ActiveIconAlfa", "full"}}));
+    try {
+        assets.Load();
+        ADD_FAILURE() << "a text alpha was accepted";
+    } catch (const Engine::AssetError& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("Looks"), std::string::npos) << what;
+        EXPECT_NE(what.find("ActiveIconAlfa"), std::string::npos) << what;
+    }
+}
 
 } // namespace

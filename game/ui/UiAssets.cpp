@@ -2,10 +2,12 @@
 
 #include "engine/assets/Assets.h"
 #include "game/ui/extra/ExtraScreenDataConfig.h"
+#include "game/ui/floating/SymbolsTextureData.h"
 #include "game/ui/panels/TextFadeAnimationConfig.h"
 #include "game/ui/progress/ProgressBarData.h"
 #include "game/ui/stats/StatUpgradeButtonViewConfig.h"
 #include "game/ui/tabs/TabButtonsConfig.h"
+#include "game/ui/tutorial/TutorialTexts.h"
 
 namespace UI {
 
@@ -15,6 +17,8 @@ void RegisterUiAssets(Engine::Assets& assets) {
     assets.RegisterKind<Stats::StatUpgradeButtonViewConfig>("stat-upgrade-button-views");
     assets.RegisterKind<Tabs::TabButtonsConfig>("tab-buttons");
     assets.RegisterKind<Progress::ProgressBarData>("progress-bars");
+    assets.RegisterKind<Floating::SymbolsData>("symbols");
+    assets.RegisterKind<Tutorial::TutorialTexts>("tutorial-texts");
 }
 
 } // namespace UI

@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/entities/EntityAnimatorInterlayer.h"
+#include "game/gameplay/entities/attack/DamageApplyNotifier.h"
 #include "game/gameplay/entities/attack/EntityAttack.h"
 #include "game/gameplay/entities/attack/MonsterAttack.h"
 #include "game/gameplay/entities/attack/PlayerSplashMeleeAttack.h"
@@ -256,6 +257,8 @@ TEntity* Armed(GameObject& root, Engine::Animator* animator, const char* control
     wrapper->SetAnimator(animator);
     entity->SetAttack(attack);
     entity->InitAnimator(wrapper);
+    // Its hits float up as red numbers over its head.
+    root.AddComponent<Entities::DamageApplyNotifier>()->SetOffset({0, 2.4f, 0});
     return entity;
 }
 
@@ -337,6 +340,9 @@ void Monster(GameObject& root) {
     movement->SetRigidbody(body);
     monster->SetMovementToPlayer(movement);
     auto* attack = root.AddComponent<Entities::MonsterAttack>();
+    auto* notifier = root.AddComponent<Entities::DamageApplyNotifier>();
+    notifier->SetSender(Entities::DamageApplyNotifier::Sender::ArenaPlayer);
+    notifier->SetOffset({0, 1.2f, 0});
     auto* wrapper = root.AddComponent<Entities::EntityAnimatorInterlayer>();
     wrapper->SetEntity(monster);
     wrapper->SetControllerName("Humanoid");

@@ -8,6 +8,7 @@
 #include "game/ui/hud/HomeButtonSwitcher.h"
 #include "game/ui/hud/TimerView.h"
 #include "game/ui/panels/GamePanelData.h"
+#include "game/ui/tutorial/gameplay/TutorialUI.h"
 
 #include <memory>
 #include <optional>
@@ -26,7 +27,8 @@ namespace UI::Panels {
 /// stage's full length shows, both countdowns (the stage's and the extra time) drive the display,
 /// and a change of the hero's timer stat (a menu upgrade) changes the stage's length. Then
 /// re-initialised with a ForceGameEquipmentData when the stage starts: the home button fades in
-/// and the stats follow the hero's live ones.
+/// and the stats follow the hero's live ones. On the first level, while the equipping tutorial is
+/// due, the tutorial's hints show over the stage.
 class GameEquipmentPanel final : public Orvelle::Core::Ui::UiPanelBase {
 public:
     /// Input off, a light haptic and the tap sound, "restart_event_" + level number to analytics,
@@ -39,6 +41,8 @@ public:
     void OnTimerChangeValue(float currentGameTime);
     /// The hero's timer stat changed: the stage's length becomes `maxGameTime`, shown at once.
     void StartTimeWasChanged(float rawValue, float delta, float maxGameTime);
+    /// The timer's call once the tutorial's last hint has gone.
+    void ShowTutorialTimer();
 
     static void BuildScene();
 
@@ -46,6 +50,7 @@ public:
     [[nodiscard]] Engine::Text* StatsView() const { return _stats.Get(); }
     [[nodiscard]] Engine::Button* HomeButton() const { return _homeButton.Get(); }
     [[nodiscard]] Engine::Button* SettingsButton() const { return _settingsButton.Get(); }
+    [[nodiscard]] UI::Tutorial::GamePlay::TutorialUI* TutorialUI() const { return _tutorialUI.Get(); }
 
 protected:
     void OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) override;
@@ -58,6 +63,7 @@ private:
     Engine::Ref<Engine::Text> _stats;
     Engine::Ref<Engine::Button> _homeButton;
     Engine::Ref<Engine::Button> _settingsButton;
+    Engine::Ref<UI::Tutorial::GamePlay::TutorialUI> _tutorialUI;
     std::shared_ptr<PrepareGameEquipmentData> _prepareGameEquipmentData;
     Core::Levels::GameLevelsManager* _gameLevelsManager = nullptr;
     std::optional<Hud::HomeButtonSwitcher> _homeButtonSwitcher;

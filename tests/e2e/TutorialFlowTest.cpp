@@ -271,6 +271,8 @@ TEST_F(TutorialFlowTest, AFirstTimePlayerIsGuidedThroughTheFirstStageAndTheSecon
             return menu != nullptr && Resolve<Core::Levels::GameLevelsManager>().CurrentLevelIndex() == 1;
         },
         600));
+    Run(2);
+    Resolve<UI::Panels::GameUIManager>().HidePanel("RateUs"); // the second level also asks for a rating
     auto* upgrades = menu->TutorialUI();
     ASSERT_NE(upgrades, nullptr);
     ASSERT_TRUE(upgrades->GetGameObject()->ActiveInHierarchy());

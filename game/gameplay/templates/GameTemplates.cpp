@@ -298,6 +298,7 @@ void Boss(GameObject& root) {
                                                 root.GetTransform());
     auto* animator = rig->GetGameObject()->AddComponent<Engine::Animator>();
     Armed<Entities::Enemies::Boss>(root, animator, "Boss");
+    root.GetComponent<Entities::DamageApplyNotifier>()->SetOffset({0, 2.4f * scale, 0});
 }
 
 constexpr Color RivalColor{0.86f, 0.22f, 0.26f};

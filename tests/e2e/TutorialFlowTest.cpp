@@ -11,7 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiRenderer.h"
+#include "game/gameplay/entities/enemies/ArenaMonster.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
+#include "game/gameplay/entities/player/FightingPlayers.h"
+#include "game/gameplay/entities/player/PlayerMetaService.h"
 #include "game/gameplay/equipment/ItemsBackpack.h"
 #include "game/gameplay/money/MoneySpawnPoint.h"
 #include "game/gameplay/money/ResourcesBackpack.h"
@@ -24,6 +27,8 @@
 #include "game/shell/tutorial/TutorialService.h"
 #include "game/support/ShellTest.h"
 #include "game/ui/floating/DisappearingText.h"
+#include "game/ui/floating/MessageParticleRenderer.h"
+#include "game/ui/floating/MessageParticleSystem.h"
 #include "game/ui/gauge/ImpactScale.h"
 #include "game/ui/panels/FightUIPanels.h"
 #include "game/ui/panels/GameEquipmentPanel.h"
@@ -32,6 +37,7 @@
 #include "game/ui/stats/StatUpgradeButton.h"
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -304,6 +310,49 @@ TEST_F(TutorialFlowTest, AFirstTimePlayerIsGuidedThroughTheFirstStageAndTheSecon
     EXPECT_FALSE(secondHud->TutorialUI()->GetGameObject()->ActiveInHierarchy());
     EXPECT_FALSE(secondMenu->TutorialUI()->GetGameObject()->ActiveInHierarchy());
     EXPECT_TRUE(secondMenu->PlayText()->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(TutorialFlowTest, ArenaMonstersFloatTheirDamageAsParticleGlyphs) {
+    std::filesystem::create_directories(dataFolder / "FileData");
+    std::ofstream(FileData("Player")) << R"({"LevelIndex": 2, "FirstEnter": false})";
+    Fresh();
+    StartWithLooks();
+    ASSERT_TRUE(RunStartUp());
+    ASSERT_TRUE(runtime->RunUntil([this] { return PanelInited("GameEquipment"); }, 240));
+    auto* stage = FindInScene<Core::Bootstrap::EquipmentStageSceneBootstrapper>("EquipmentStageScene");
+    ASSERT_NE(stage, nullptr);
+    Engine::Input::Enqueue(Engine::JoystickAxis{{0, 1}});
+    ASSERT_TRUE(runtime->RunUntil([&] { return stage->IsStarted(); }, 10));
+    Engine::Input::Enqueue(Engine::JoystickAxis{{0, 0}});
+    ASSERT_TRUE(runtime->RunUntil([&] { return Settled("ArenaFightScene"); }, 60 * 150));
+
+    // The hero takes no hits here, so it lives to strike the monsters it walks into.
+    struct Immortal {
+        Immortal() { Core::Entities::Player::PlayerMetaService::IsImmortal = true; }
+        ~Immortal() { Core::Entities::Player::PlayerMetaService::IsImmortal = false; }
+    } immortal;
+    auto& messages = Resolve<UI::Floating::MessageParticleSystem>();
+    auto* arenaHero = FindInScene<Core::Entities::Player::ArenaFightingPlayer>("ArenaFightScene");
+    ASSERT_NE(arenaHero, nullptr);
+    ASSERT_TRUE(runtime->RunUntil(
+        [&] {
+            auto* monster = FindInScene<Core::Entities::Enemies::ArenaMonster>("ArenaFightScene");
+            if (monster != nullptr) {
+                const Vector3 at = arenaHero->GetTransform()->Position();
+                const Vector3 to = monster->GetTransform()->Position();
+                Vector3 way{to.x - at.x, 0, to.z - at.z};
+                way = way.Magnitude() > 0.8f ? way.Normalized() : Vector3::Zero();
+                Engine::Input::Enqueue(Engine::JoystickAxis{{way.x, way.z}});
+            }
+            return messages.System()->ParticleCount() > 0;
+        },
+        60 * 30));
+    Engine::Input::Enqueue(Engine::JoystickAxis{{0, 0}});
+    const std::string number = UI::Floating::MessageParticleRenderer::Unpack(
+        messages.System()->Particles().back(), messages.Symbols()->SymbolsTexture());
+    EXPECT_GT(std::stoi(number), 0);
+    runtime->RunFrames(6);
+    Shot("9-arena-particle-damage");
 }
 
 } // namespace

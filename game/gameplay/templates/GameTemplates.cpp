@@ -344,6 +344,7 @@ void Monster(GameObject& root) {
     auto* notifier = root.AddComponent<Entities::DamageApplyNotifier>();
     notifier->SetSender(Entities::DamageApplyNotifier::Sender::ArenaPlayer);
     notifier->SetOffset({0, 1.2f, 0});
+    notifier->SetColor(Color(1.0f, 0.45f, 0.05f)); // stands out on the arena's pale floor
     auto* wrapper = root.AddComponent<Entities::EntityAnimatorInterlayer>();
     wrapper->SetEntity(monster);
     wrapper->SetControllerName("Humanoid");

@@ -40,7 +40,7 @@ Engine::ObjectTemplate MessageParticleSystem::Template(const SymbolsData* symbol
         main.startLifetime = 0.9f;
         main.startSpeed = 1.6f;
         main.startSize = 1.0f;
-        main.startSizeMultiplier = 0.1f;
+        main.startSizeMultiplier = 0.12f;
         main.simulationSpace = Engine::ParticleSimulationSpace::World;
         main.maxParticles = 64;
         system->Emission().enabled = false;

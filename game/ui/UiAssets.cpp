@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "game/ui/extra/ExtraScreenDataConfig.h"
+#include "game/ui/floating/SymbolsTextureData.h"
 #include "game/ui/heroes/HeroButtonViewConfig.h"
 #include "game/ui/heroes/HeroBuyButtonViewConfig.h"
 #include "game/ui/leaderboard/LeaderboardAnimationData.h"
@@ -9,6 +10,7 @@
 #include "game/ui/progress/ProgressBarData.h"
 #include "game/ui/stats/StatUpgradeButtonViewConfig.h"
 #include "game/ui/tabs/TabButtonsConfig.h"
+#include "game/ui/tutorial/TutorialTexts.h"
 
 namespace UI {
 
@@ -21,6 +23,8 @@ void RegisterUiAssets(Engine::Assets& assets) {
     assets.RegisterKind<Heroes::HeroButtonViewConfig>("hero-button-views");
     assets.RegisterKind<Heroes::HeroBuyButtonViewConfig>("hero-buy-button-views");
     assets.RegisterKind<LeaderBoard::LeaderboardAnimationData>("leaderboard-animations");
+    assets.RegisterKind<Floating::SymbolsData>("symbols");
+    assets.RegisterKind<Tutorial::TutorialTexts>("tutorial-texts");
 }
 
 } // namespace UI

@@ -9,8 +9,9 @@ namespace UI {
 /// The configuration kinds of the game's screens: "extra-screens" (ExtraScreenDataConfig),
 /// "text-fades" (TextFadeAnimationConfig), "stat-upgrade-button-views" (StatUpgradeButtonViewConfig),
 /// "tab-buttons" (TabButtonsConfig), "progress-bars" (ProgressBarData), "hero-button-views"
-/// (HeroButtonViewConfig), "hero-buy-button-views" (HeroBuyButtonViewConfig) and
-/// "leaderboard-animations" (LeaderboardAnimationData).
+/// (HeroButtonViewConfig), "hero-buy-button-views" (HeroBuyButtonViewConfig),
+/// "leaderboard-animations" (LeaderboardAnimationData), "symbols" (SymbolsData) and
+/// "tutorial-texts" (TutorialTexts).
 void RegisterUiAssets(Engine::Assets& assets);
 
 } // namespace UI

@@ -31,6 +31,7 @@
 #include "game/gameplay/boosters/BoostersProvider.h"
 #include "game/gameplay/boosters/MeshTrail.h"
 #include "game/gameplay/entities/EntityAnimatorInterlayer.h"
+#include "game/gameplay/entities/attack/DamageApplyNotifier.h"
 #include "game/gameplay/entities/attack/EntityAttack.h"
 #include "game/gameplay/entities/attack/MonsterAttack.h"
 #include "game/gameplay/entities/attack/PlayerSplashMeleeAttack.h"
@@ -256,6 +257,8 @@ TEntity* Armed(GameObject& root, Engine::Animator* animator, const char* control
     wrapper->SetAnimator(animator);
     entity->SetAttack(attack);
     entity->InitAnimator(wrapper);
+    // Its hits float up as red numbers over its head.
+    root.AddComponent<Entities::DamageApplyNotifier>()->SetOffset({0, 2.4f, 0});
     return entity;
 }
 
@@ -295,7 +298,9 @@ TBoss* BossOf(GameObject& root) {
     Engine::Rig* rig = Engine::Humanoid::Create(look, Heroes::CharacterSkinningProvider::DefaultLookName,
                                                 root.GetTransform());
     auto* animator = rig->GetGameObject()->AddComponent<Engine::Animator>();
-    return Armed<TBoss>(root, animator, "Boss");
+    auto* boss = Armed<TBoss>(root, animator, "Boss");
+    root.GetComponent<Entities::DamageApplyNotifier>()->SetOffset({0, 2.4f * scale, 0});
+    return boss;
 }
 
 void Boss(GameObject& root) {
@@ -346,6 +351,10 @@ void Monster(GameObject& root) {
     movement->SetRigidbody(body);
     monster->SetMovementToPlayer(movement);
     auto* attack = root.AddComponent<Entities::MonsterAttack>();
+    auto* notifier = root.AddComponent<Entities::DamageApplyNotifier>();
+    notifier->SetSender(Entities::DamageApplyNotifier::Sender::ArenaPlayer);
+    notifier->SetOffset({0, 1.2f, 0});
+    notifier->SetColor(Color(1.0f, 0.45f, 0.05f)); // stands out on the arena's pale floor
     auto* wrapper = root.AddComponent<Entities::EntityAnimatorInterlayer>();
     wrapper->SetEntity(monster);
     wrapper->SetControllerName("Humanoid");

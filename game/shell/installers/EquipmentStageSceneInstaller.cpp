@@ -10,6 +10,7 @@
 #include "game/shell/heroes/CharacterSkinService.h"
 #include "game/shell/heroes/SwitchCharacterService.h"
 #include "game/shell/installers/DIInstantiateWrapper.h"
+#include "game/shell/installers/FloatingTextBinding.h"
 #include "game/shell/pause/IPauseService.h"
 #include "game/shell/tools/IRoutineRunner.h"
 #include "game/shell/tools/Timer.h"
@@ -23,6 +24,7 @@ void EquipmentStageSceneInstaller::InstallBindings(Engine::DiContainer& containe
         DIInstantiateWrapper::SetContext(*context);
     }
     _pauseService = container.ResolveShared<Pause::IPauseService>();
+    BindDisappearingText(container, GetTransform());
 
     auto* input = GetGameObject()->AddComponent<Input::PlayerJoystickInput>();
     _input = Engine::Ref<Input::PlayerJoystickInput>(input);

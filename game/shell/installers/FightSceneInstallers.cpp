@@ -15,6 +15,7 @@
 #include "game/gameplay/templates/GameTemplates.h"
 #include "game/shell/heroes/CharacterSkinService.h"
 #include "game/shell/installers/DIInstantiateWrapper.h"
+#include "game/shell/installers/FloatingTextBinding.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/levels/ModeBuilders.h"
 
@@ -82,6 +83,7 @@ Entities::Player::BossFightingPlayer* MakeFightingPlayer(Engine::DiContainer& co
 
 void BossFightSceneInstaller::InstallBindings(Engine::DiContainer& container) {
     UseThisScene(*this);
+    BindDisappearingText(container, GetTransform());
     MakeFightingPlayer(container, GetTransform());
     auto* level = dynamic_cast<Levels::BossModeBuilder*>(
         &container.Resolve<Levels::GameLevelsManager>().CurrentLevel());
@@ -100,6 +102,7 @@ void BossFightSceneInstaller::InstallBindings(Engine::DiContainer& container) {
 
 void AnotherPlayerFightSceneInstaller::InstallBindings(Engine::DiContainer& container) {
     UseThisScene(*this);
+    BindDisappearingText(container, GetTransform());
     MakeFightingPlayer(container, GetTransform());
     auto* level = dynamic_cast<Levels::AIBossPlayerModeBuilder*>(
         &container.Resolve<Levels::GameLevelsManager>().CurrentLevel());
@@ -123,6 +126,7 @@ void AnotherPlayerFightSceneInstaller::InstallBindings(Engine::DiContainer& cont
 
 void ArenaFightSceneInstaller::InstallBindings(Engine::DiContainer& container) {
     UseThisScene(*this);
+    BindDisappearingText(container, GetTransform());
     auto* input = GetGameObject()->AddComponent<Input::PlayerJoystickInput>();
     container.Bind<Input::PlayerJoystickInput>().FromInstance(input);
     container.Bind<Input::IPlayerMovementInput>().FromInstance(

@@ -13,6 +13,7 @@
 #include "engine/ui/UiTemplate.h"
 #include "game/gameplay/entities/ManualStats.h"
 #include "game/gameplay/entities/ShareDataProviders.h"
+#include "game/gameplay/entities/attack/DamageApplyNotifier.h"
 #include "game/gameplay/entities/player/PlayerMetaService.h"
 #include "game/gameplay/money/CollectableMoneyPool.h"
 #include "game/gameplay/money/DropMoneyPool.h"
@@ -36,6 +37,7 @@
 #include "game/shell/settings/SettingsService.h"
 #include "game/shell/settings/VisualSettingService.h"
 #include "game/shell/tutorial/TutorialService.h"
+#include "game/ui/floating/MessageParticleSystem.h"
 #include "game/ui/leaderboard/LeaderBoardPersistentSaveDataAccessor.h"
 #include "game/ui/leaderboard/LeaderBoardSaveLoadService.h"
 #include "game/ui/panels/GameUIManager.h"
@@ -111,6 +113,15 @@ void ProjectInstaller::InstallBindings(Engine::DiContainer& container, const Eng
     Engine::GameObject* runnerObject = container.Instantiate(RoutineRunnerTemplate(), GetTransform());
     container.Bind<Bootstrap::IRoutineRunner>().FromInstance(
         static_cast<Bootstrap::IRoutineRunner*>(runnerObject->GetComponent<Bootstrap::RoutineRunner>()));
+    // 3: the particle texts of every fight, over the glyph grid of "MessageSymbols".
+    Engine::GameObject* messagesObject =
+        container.Instantiate(UI::Floating::MessageParticleSystem::Template(
+                                  assets.Find<UI::Floating::SymbolsData>("MessageSymbols")),
+                              GetTransform());
+    auto* messages = messagesObject->GetComponent<UI::Floating::MessageParticleSystem>();
+    container.Bind<UI::Floating::MessageParticleSystem>().FromInstance(messages);
+    container.Bind<Entities::IMessageSender>(Entities::DamageApplyNotifier::MessageParticleSystemId)
+        .FromInstance(static_cast<Entities::IMessageSender*>(messages));
 
     // 4: the pool of money pick-ups, under this object so it outlives the scenes.
     Engine::GameObject* poolObject = Engine::GameObject::Create("CollectableMoneyPool", GetTransform());

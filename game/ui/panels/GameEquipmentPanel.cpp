@@ -1,5 +1,6 @@
 #include "game/ui/panels/GameEquipmentPanel.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Mathf.h"
 #include "engine/di/DiContainer.h"
 #include "engine/services/Haptics.h"
@@ -18,6 +19,7 @@
 #include "game/ui/panels/GameScenes.h"
 #include "game/ui/panels/GameUIManager.h"
 #include "game/ui/panels/PanelScene.h"
+#include "game/ui/tutorial/TutorialTexts.h"
 
 namespace UI::Panels {
 
@@ -65,9 +67,16 @@ void GameEquipmentPanel::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data)
                 [this](float raw, float delta, float max) { StartTimeWasChanged(raw, delta, max); });
         }
         Core::Tutorial::TutorialService* tutorial = prepare->TutorialService;
+        const bool tutorialDue =
+            tutorial != nullptr && tutorial->EquipmentState() && tutorial->NeedShowEquipmentTutorial();
         if (Hud::TimerView* view = _view.Get()) {
-            view->IsTutorial =
-                tutorial != nullptr && tutorial->EquipmentState() && tutorial->NeedShowEquipmentTutorial();
+            view->IsTutorial = tutorialDue;
+        }
+        if (auto* overlay = _tutorialUI.Get(); overlay != nullptr && tutorialDue) {
+            overlay->Init(*tutorial, [this] { ShowTutorialTimer(); });
+            overlay->StartTutorial();
+        } else if (overlay != nullptr) {
+            overlay->DisableTutorial();
         }
     } else if (auto force = std::dynamic_pointer_cast<ForceGameEquipmentData>(data)) {
         _homeButtonSwitcher->ShowSmooth();
@@ -100,6 +109,12 @@ void GameEquipmentPanel::StartTimeWasChanged(float /*rawValue*/, float /*delta*/
     }
     _prepareGameEquipmentData->Timer->UpdateMaxTime(maxGameTime);
     OnTimerChangeValue(maxGameTime);
+}
+
+void GameEquipmentPanel::ShowTutorialTimer() {
+    if (Hud::TimerView* view = _view.Get()) {
+        view->Pulse();
+    }
 }
 
 void GameEquipmentPanel::HomeButtonClick() {
@@ -180,6 +195,11 @@ void GameEquipmentPanel::BuildScene() {
                                                  Engine::Color(0.9f, 0.3f, 0.3f));
     Engine::Button* settings = PanelScene::AddButton(*panel, "SettingsButton", "SET", {0.88f, 0.935f},
                                                      {230, 130}, Engine::Color(0.3f, 0.45f, 0.9f));
+    const auto* assets = Engine::DiContainer::Application().TryResolve<Engine::Assets>();
+    const auto* texts = assets != nullptr ? assets->Find<UI::Tutorial::TutorialTexts>("Tutorial") : nullptr;
+    panel->_tutorialUI =
+        Engine::Ref<UI::Tutorial::GamePlay::TutorialUI>(UI::Tutorial::GamePlay::TutorialUI::Create(
+            PanelScene::Content(*panel), texts != nullptr ? *texts : UI::Tutorial::TutorialTexts{}));
     panel->_homeButton = Engine::Ref<Engine::Button>(home);
     panel->_settingsButton = Engine::Ref<Engine::Button>(settings);
     panel->_homeClicked = home->OnClick.Subscribe([panel] { panel->HomeButtonClick(); });

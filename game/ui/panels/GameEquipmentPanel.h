@@ -10,6 +10,7 @@
 #include "game/ui/hud/HomeButtonSwitcher.h"
 #include "game/ui/hud/TimerView.h"
 #include "game/ui/panels/GamePanelData.h"
+#include "game/ui/tutorial/gameplay/TutorialUI.h"
 
 #include <memory>
 #include <optional>
@@ -28,7 +29,8 @@ namespace UI::Panels {
 /// stage's full length shows, both countdowns (the stage's and the extra time) drive the display,
 /// and a change of the hero's timer stat (a menu upgrade) changes the stage's length. Then
 /// re-initialised with a ForceGameEquipmentData when the stage starts: the home button fades in
-/// and the bars follow the hero's live stats.
+/// and the bars follow the hero's live stats. On the first level, while the equipping tutorial is
+/// due, the tutorial's hints show over the stage.
 class GameEquipmentPanel final : public Orvelle::Core::Ui::UiPanelBase {
 public:
     /// Input off, a light haptic and the tap sound, "restart_event_" + level number to analytics,
@@ -43,6 +45,8 @@ public:
     void StartTimeWasChanged(float rawValue, float delta, float maxGameTime);
     /// Publishes this HUD's bars as the application's GameBars, replacing any earlier ones.
     void BindGameBar();
+    /// The timer's call once the tutorial's last hint has gone.
+    void ShowTutorialTimer();
 
     static void BuildScene();
 
@@ -50,6 +54,7 @@ public:
     [[nodiscard]] Bars::GameBars* GameBars() const { return _gameBars.Get(); }
     [[nodiscard]] Engine::Button* HomeButton() const { return _homeButton.Get(); }
     [[nodiscard]] Engine::Button* SettingsButton() const { return _settingsButton.Get(); }
+    [[nodiscard]] UI::Tutorial::GamePlay::TutorialUI* TutorialUI() const { return _tutorialUI.Get(); }
 
 protected:
     void OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) override;
@@ -61,6 +66,7 @@ private:
     Engine::Ref<Bars::GameBarIcons> _gameBarIcons;
     Engine::Ref<Engine::Button> _homeButton;
     Engine::Ref<Engine::Button> _settingsButton;
+    Engine::Ref<UI::Tutorial::GamePlay::TutorialUI> _tutorialUI;
     std::shared_ptr<PrepareGameEquipmentData> _prepareGameEquipmentData;
     Core::Levels::GameLevelsManager* _gameLevelsManager = nullptr;
     std::optional<Hud::HomeButtonSwitcher> _homeButtonSwitcher;

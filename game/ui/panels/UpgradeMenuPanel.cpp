@@ -85,7 +85,8 @@ void UpgradeMenuPanel::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
 
     // The first level is the equipping tutorial's: the menu shows only the call to touch the
     // stick, and not even that while the tutorial's own drag hint is due.
-    const auto* tutorial = container.TryResolve<Core::Tutorial::TutorialService>();
+    auto* tutorial = container.TryResolve<Core::Tutorial::TutorialService>();
+    _tutorialService = tutorial;
     if (tutorial != nullptr ? tutorial->EquipmentState() : levels.CurrentLevelIndex() == 0) {
         SetItemsForTutorial(false);
         if (tutorial == nullptr || !tutorial->NeedShowEquipmentTutorial()) {
@@ -93,6 +94,9 @@ void UpgradeMenuPanel::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
                 play->GetGameObject()->SetActive(true);
             }
         }
+    }
+    if (tutorial != nullptr && tutorial->UpgradeState() && tutorial->NeedShowUpgradesTutorial()) {
+        StartTutorial();
     }
 
     _pointerDown.Reset();
@@ -114,6 +118,28 @@ void UpgradeMenuPanel::OnStartGameButtonClicked() {
     }
     if (UIManager != nullptr) {
         UIManager->HidePanel(GameScenes::UpgradeMenu);
+    }
+}
+
+void UpgradeMenuPanel::StartTutorial() {
+    Tutorial::UpgradeStats::TutorialUI* overlay = _tutorialUI.Get();
+    Menu::UpgradesHUD* hud = _upgradesHUD.Get();
+    if (overlay == nullptr || hud == nullptr || _tutorialService == nullptr) {
+        return;
+    }
+    overlay->Init(*_tutorialService, hud->StatButtons());
+    overlay->StartTutorial();
+    SetItemsForTutorial(true);
+    _tutorialCompleted = overlay->OnComplete.Subscribe([this] { OnCompleteTutorial(); });
+    if (Engine::Text* play = _playText.Get()) {
+        play->GetGameObject()->SetActive(false);
+    }
+}
+
+void UpgradeMenuPanel::OnCompleteTutorial() {
+    _tutorialCompleted.Reset();
+    if (Engine::Text* play = _playText.Get()) {
+        play->GetGameObject()->SetActive(true);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/ui/progress/ProgressBar.h"
 #include "game/ui/tabs/ScreenTab.h"
 #include "game/ui/tabs/TabButtonsInitialisations.h"
+#include "game/ui/tutorial/upgradestats/TutorialUI.h"
 
 #include <functional>
 #include <memory>
@@ -35,7 +36,9 @@ namespace UI::Panels {
 /// so a prize is paid whole and once.
 ///
 /// On the first level (the equipping tutorial's) the stat buttons, the road and the money stay
-/// hidden, and the call to play too while the tutorial is due.
+/// hidden, and the call to play too while the tutorial is due. On the second level, while the
+/// stat-upgrade tutorial is due, its overlay walks through the stat buttons and the call to play
+/// waits for its end.
 class UpgradeMenuPanel final : public Orvelle::Core::Ui::UiPanelBase {
 public:
     /// Builds the heroes tab's screen under `slot` (the heroes tab's own builder); without one the
@@ -48,6 +51,9 @@ public:
     void OnStartGameButtonClicked();
     /// Shows or hides, together, the play text, the road, the money and the stat buttons.
     void SetItemsForTutorial(bool state);
+    /// Starts the stat-upgrade tutorial over the stat buttons; the call to play hides until it ends.
+    void StartTutorial();
+    void OnCompleteTutorial();
 
     static void BuildScene(const UpgradeMenuLook& look, const ScreenTabBuilder& heroesTab = {});
 
@@ -63,6 +69,7 @@ public:
     [[nodiscard]] Tabs::TabButtonsInitialisations* Tabs() const { return _tabButtonsInitialisation.Get(); }
     [[nodiscard]] Engine::Text* PlayText() const { return _playText.Get(); }
     [[nodiscard]] Engine::Button* LeaderboardButton() const { return _leaderboardButton.Get(); }
+    [[nodiscard]] Tutorial::UpgradeStats::TutorialUI* TutorialUI() const { return _tutorialUI.Get(); }
     /// The prize the count-up still has to credit.
     [[nodiscard]] int PrizeLeftToCredit() const { return _prizeAmount - _prevMoneyAccrual; }
 
@@ -88,6 +95,9 @@ private:
     Engine::Ref<Progress::ProgressBar> _progressBar;
     Engine::Ref<Engine::Button> _leaderboardButton;
     Engine::Ref<Engine::Button> _heroesButton;
+    Engine::Ref<Tutorial::UpgradeStats::TutorialUI> _tutorialUI;
+    Core::Tutorial::TutorialService* _tutorialService = nullptr;
+    Engine::Subscription _tutorialCompleted;
 
     std::shared_ptr<UpgradeMenuData> _upgradeMenuData;
     Core::Meta::Wallet* _wallet = nullptr;

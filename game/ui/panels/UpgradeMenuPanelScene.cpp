@@ -1,5 +1,7 @@
 // The scene of "UpgradeMenu": its layout and widgets, laid out on the panels' 1080x1920 canvas.
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/di/DiContainer.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -8,6 +10,7 @@
 #include "game/ui/panels/UpgradeMenuPanel.h"
 #include "game/ui/stats/StatUpgradeButton.h"
 #include "game/ui/tabs/TabButton.h"
+#include "game/ui/tutorial/TutorialTexts.h"
 
 namespace UI::Panels {
 
@@ -266,6 +269,12 @@ void UpgradeMenuPanel::BuildScene(const UpgradeMenuLook& look, const ScreenTabBu
     tabs->Add(FooterButton<Tabs::LockedTabButton>(*panel, footer, "ShopTabButton", "Shop", 0.82f, "tab_shop",
                                                   look.Footer),
               locked);
+
+    // The stat-upgrade tutorial dims the menu under the prize.
+    const auto* assets = Engine::DiContainer::Application().TryResolve<Engine::Assets>();
+    const auto* texts = assets != nullptr ? assets->Find<Tutorial::TutorialTexts>("Tutorial") : nullptr;
+    panel->_tutorialUI = Tutorial::UpgradeStats::TutorialUI::Create(
+        content, texts != nullptr ? *texts : Tutorial::TutorialTexts{});
 
     // The leaderboard prize, over everything.
     Engine::GameObject* prize =

@@ -57,6 +57,8 @@ public:
     void SetCanBeReward(bool value);
     [[nodiscard]] Engine::Transform* EffectPoint() const { return _effectPoint.Get(); }
     [[nodiscard]] StatUpgradeButtonView* View() const { return _statUpgradeButtonView.Get(); }
+    /// The stat this button upgrades (none before Init).
+    [[nodiscard]] const std::shared_ptr<Core::Entities::UpgradableStat>& Stat() const { return _source; }
     [[nodiscard]] const Core::Configs::Meta::StatLevelsConfig* StatLevelsConfig() const {
         return _statLevelsConfig;
     }

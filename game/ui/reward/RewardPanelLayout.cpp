@@ -11,6 +11,7 @@
 #include "game/ui/panels/PanelScene.h"
 #include "game/ui/reward/AfterLevelRewardPanel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace UI::Reward {
@@ -43,9 +44,13 @@ ImpactScaleData::ImpactScaleAfterLevelReward* BuildGauge(RewardPanelBase& panel,
                                                          const ImpactScaleData::ImpactScaleConfig* config) {
     constexpr float halfWidth = 300.0f;
     Engine::GameObject* gauge =
-        PanelScene::AddGroup(parent, "ImpactScale", {0.5f, 0.4f}, {2 * halfWidth, 200});
-    Engine::Image* bar = PanelScene::AddImage(panel, "Bar", {0.5f, 0.45f}, {2 * halfWidth, 90},
+        PanelScene::AddGroup(parent, "ImpactScale", {0.5f, 0.4f}, {2 * halfWidth + 80, 220});
+    PanelScene::AddImage(panel, "GaugeBack", {0.5f, 0.5f}, {2 * halfWidth + 80, 220},
+                         Engine::Color(0.16f, 0.2f, 0.3f, 0.97f), gauge->GetTransform(), "PanelBackground");
+    Engine::Image* bar = PanelScene::AddImage(panel, "Bar", {0.5f, 0.36f}, {2 * halfWidth, 80},
                                               Engine::Color(0.1f, 0.12f, 0.18f), gauge->GetTransform());
+    Engine::GameObject* labels =
+        PanelScene::AddGroup(gauge->GetTransform(), "Labels", {0.5f, 0.78f}, {2 * halfWidth, 70});
     const float maximum = config != nullptr ? config->BonusMultiplier() : 2.0f;
     const int steps = maximum > 1.0f ? static_cast<int>((maximum - 1.0f) / 0.5f + 0.5f) : 0;
     const Engine::Color colors[] = {Engine::Color(0.55f, 0.58f, 0.65f), Engine::Color(0.3f, 0.62f, 0.9f),
@@ -62,13 +67,13 @@ ImpactScaleData::ImpactScaleAfterLevelReward* BuildGauge(RewardPanelBase& panel,
         const float to = j == steps ? 1.0f : toT(value + 0.25f);
         const float left = (from + 1.0f) * halfWidth;
         const float width = (to - from) * halfWidth;
-        Engine::Image* zone = PanelScene::AddImage(panel, "Zone" + std::to_string(j),
-                                                   {(left + width * 0.5f) / (2 * halfWidth), 0.5f},
-                                                   {width - 6, 80}, colors[j % 5], bar->GetTransform());
-        Label(zone->GetTransform(), "Label", {0.5f, 0.5f}, {width, 80}, 40, Engine::Color::White(),
-              Zone(value));
+        const Engine::Vector2 anchor{(left + width * 0.5f) / (2 * halfWidth), 0.5f};
+        PanelScene::AddImage(panel, "Zone" + std::to_string(j), anchor, {width - 6, 70}, colors[j % 5],
+                             bar->GetTransform());
+        Label(labels->GetTransform(), "Label" + std::to_string(j), anchor, {std::max(width, 90.0f), 70}, 44,
+              colors[j % 5], Zone(value));
     }
-    Engine::Image* pointer = PanelScene::AddImage(panel, "Pointer", {0.5f, 0.45f}, {22, 130},
+    Engine::Image* pointer = PanelScene::AddImage(panel, "Pointer", {0.5f, 0.36f}, {22, 110},
                                                   Engine::Color::White(), gauge->GetTransform());
     auto* view = gauge->AddComponent<ImpactScaleData::ImpactScaleViewAfterLevelReward>();
     view->SetPointer(Engine::RectTransform::Of(pointer->GetGameObject()));

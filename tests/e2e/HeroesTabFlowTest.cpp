@@ -113,9 +113,11 @@ TEST_F(HeroesTabFlowTest, AHeroBoughtAndSelectedInTheTabIsSavedAndTakesThePlatfo
     EXPECT_EQ(tab->ButtonsManager()->HeroButtons()[1].Get()->PriceState(),
               UI::Stats::ButtonPriceState::Opened);
 
-    // The hero's file says so once its write is done.
+    // The hero's file says so once its write is done. Each frame starts after the writer has
+    // finished what it was given, so the frames never outrun the disk however fast they run.
     ASSERT_TRUE(runtime->RunUntil(
         [&] {
+            Engine::BackgroundFileWriter::WaitUntilIdle();
             return !heroes.SaveService()->Queue().IsBusy() &&
                    heroes.SaveService()->Queue().WaitingCount() == 0;
         },

@@ -21,7 +21,6 @@
 #include "game/shell/heroes/SwitchCharacterService.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/settings/VisualSettingService.h"
-#include "game/shell/tools/RoutineRunnerExtensions.h"
 #include "game/ui/leaderboard/LeaderBoardCell.h"
 #include "game/ui/leaderboard/LeaderBoardPedestal.h"
 #include "game/ui/leaderboard/LeaderBoardSaveLoadService.h"
@@ -357,8 +356,7 @@ void LeaderBoardPanel::OnCompleteScrollAnimation() {
         });
     };
     if (LeaderboardLockedScrollView* scroll = _lockedScrollView.Get()) {
-        Tools::RoutineRunnerExtensions::Delay(*scroll, static_cast<float>(milliseconds) / 1000.0f,
-                                              std::move(end));
+        scroll->After(static_cast<float>(milliseconds) / 1000.0f, std::move(end));
     } else {
         end();
     }

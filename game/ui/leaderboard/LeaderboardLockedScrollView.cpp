@@ -22,6 +22,10 @@ void LeaderboardLockedScrollView::Set(Engine::ObjectTemplate cellTemplate, float
     _root = root;
 }
 
+void LeaderboardLockedScrollView::After(float seconds, std::function<void()> callback) {
+    _routines.push_back(Tools::RoutineRunnerExtensions::Delay(*this, seconds, std::move(callback)));
+}
+
 float LeaderboardLockedScrollView::Spacing() const {
     Engine::RectTransform* root = _root.Get();
     auto* layout = root != nullptr ? root->GetComponent<Engine::VerticalLayoutGroup>() : nullptr;
@@ -45,8 +49,27 @@ void LeaderboardLockedScrollView::SetData(const Core::Configs::LeaderBoard::Lead
                                           const std::vector<LeaderBoardCellData>& before,
                                           const std::vector<LeaderBoardCellData>& after) {
     _dataAfterUpdateScore = after;
-    _cells.clear();
     Engine::RectTransform* root = _root.Get();
+    // A table shown again starts over: the earlier rows and waits go, the layout places the rows.
+    for (Core::Bootstrap::RoutineHandle handle : _routines) {
+        StopRoutine(handle);
+    }
+    _routines.clear();
+    for (const auto& cell : _cells) {
+        if (LeaderBoardCell* shown = cell.Get()) {
+            shown->GetGameObject()->SetActive(false);
+            Engine::Object::Destroy(shown->GetGameObject());
+        }
+    }
+    _cells.clear();
+    if (root != nullptr) {
+        if (auto* fitter = root->GetComponent<Engine::ContentSizeFitter>()) {
+            fitter->SetEnabled(true);
+        }
+        if (auto* layout = root->GetComponent<Engine::VerticalLayoutGroup>()) {
+            layout->SetEnabled(true);
+        }
+    }
     if (!_factory) {
         _factory = std::make_unique<LeaderboardCellFactory>(_cellTemplate, root, config);
     }
@@ -61,7 +84,7 @@ void LeaderboardLockedScrollView::SetData(const Core::Configs::LeaderBoard::Lead
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
     }
     // From the end of this frame the rows keep the places the layout gave them, so they can move.
-    Tools::RoutineRunnerExtensions::DelayFrame(*this, [this] {
+    _routines.push_back(Tools::RoutineRunnerExtensions::DelayFrame(*this, [this] {
         if (Engine::RectTransform* content = _root.Get()) {
             if (auto* fitter = content->GetComponent<Engine::ContentSizeFitter>()) {
                 fitter->SetEnabled(false);
@@ -70,13 +93,14 @@ void LeaderboardLockedScrollView::SetData(const Core::Configs::LeaderBoard::Lead
                 layout->SetEnabled(false);
             }
         }
-    });
+    }));
     const int rows = static_cast<int>(_cells.size());
     const int k = std::clamp(_playerIndex - _offsetToCenter, 0, rows);
     if (root != nullptr) {
         root->SetAnchoredPosition({0, static_cast<float>(k) * (CellSize() + Spacing())});
     }
-    Tools::RoutineRunnerExtensions::Delay(*this, StartDelay, [this] { MovePlayerToIndex(); });
+    _routines.push_back(
+        Tools::RoutineRunnerExtensions::Delay(*this, StartDelay, [this] { MovePlayerToIndex(); }));
 }
 
 void LeaderboardLockedScrollView::MovePlayerToIndex() {
@@ -103,7 +127,8 @@ void LeaderboardLockedScrollView::MovePlayerToIndex() {
         Engine::Tweens::Move(player->GetTransform(), target->GetTransform()->Position(), PlayerMoveSeconds);
     }
     sequence.OnComplete([this] {
-        Tools::RoutineRunnerExtensions::Delay(*this, SettleDelay, [this] { UpdateIndexesAndScore(); });
+        _routines.push_back(
+            Tools::RoutineRunnerExtensions::Delay(*this, SettleDelay, [this] { UpdateIndexesAndScore(); }));
     });
 }
 

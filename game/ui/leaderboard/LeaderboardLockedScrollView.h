@@ -9,6 +9,7 @@
 #include "game/ui/leaderboard/LeaderBoardCellData.h"
 #include "game/ui/leaderboard/LeaderboardCellFactory.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     static constexpr float SettleDelay = 0.5f;
 
     Engine::Event<> OnCompleteAnimation;
+
+    /// Runs `callback` `seconds` of game time from now on this view, unless the table is set again
+    /// first.
+    void After(float seconds, std::function<void()> callback);
 
     /// Authoring: the row template and its height, and the content rectangle (with a vertical
     /// layout group and a content size fitter).
@@ -63,6 +68,7 @@ private:
     std::vector<Engine::Ref<LeaderBoardCell>> _cells;
     int _offsetToCenter = 5;
     std::vector<LeaderBoardCellData> _dataAfterUpdateScore;
+    std::vector<Core::Bootstrap::RoutineHandle> _routines;
 };
 
 } // namespace UI::LeaderBoard

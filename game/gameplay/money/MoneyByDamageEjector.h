@@ -49,8 +49,9 @@ class DropMoneyPool;
 /// Inert until Init. Hits may come faster than the animation: every spray plays to its end, and an
 /// attraction that a newer one follows still finishes and pays all its money, so the wallet gets
 /// exactly what the calculator gave. With the HUD closed a hit's money goes straight into the
-/// wallet. Destroying the ejector (its scene going) kills every spray, stops every attraction and
-/// returns the coins still out; the wallet must outlive the ejector.
+/// wallet, and a spray whose coins went with the HUD pays its money on the next frame. Destroying the ejector
+/// (its scene going) kills every spray, stops every attraction and returns the coins still out; the wallet
+/// must outlive the ejector.
 class MoneyByDamageEjector final : public Engine::Component {
 public:
     /// Starts listening to the owner's hits with `wallet` as the money's target; reads the level's

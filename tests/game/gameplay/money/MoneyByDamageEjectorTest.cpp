@@ -176,4 +176,26 @@ TEST_F(MoneyByDamageEjectorTest, OutsideABonusFightTheCoinsCarryNoMoney) {
     EXPECT_EQ(tempWallet->Money().Value(), 0);
 }
 
+// With the authored slices of 0.2 every coin lands left of and below the boss; a slice of 1 keeps
+// the whole circle.
+TEST(MoneyByDamageEjectorLanding, TheSlicesCutTheCircleOfLandingPoints) {
+    Core::Environment::MoneyByDamageEjectorConfig sliced;
+    Core::Environment::MoneyByDamageEjectorConfig whole;
+    whole.HorizontalSlice = 1.0f;
+    whole.VerticalSlice = 1.0f;
+    const Engine::Vector2 directions[] = {{1, 0},       {0, 1},        {-1, 0},      {0, -1},
+                                          {0.6f, 0.8f}, {-0.8f, 0.6f}, {0.6f, -0.8f}};
+    for (Engine::Vector2 d : directions) {
+        const Engine::Vector2 cut = MoneyByDamageEjector::LandingOffset(d, sliced);
+        EXPECT_LE(cut.x, 0.0f) << d.x << ", " << d.y;
+        EXPECT_LE(cut.y, 0.0f) << d.x << ", " << d.y;
+        EXPECT_LE(cut.Magnitude(), sliced.Radius + 1e-4f);
+        const Engine::Vector2 free = MoneyByDamageEjector::LandingOffset(d, whole);
+        EXPECT_NEAR(free.x, d.x * whole.Radius, 1e-4f);
+        EXPECT_NEAR(free.y, d.y * whole.Radius, 1e-4f);
+    }
+    EXPECT_EQ(MoneyByDamageEjector::LandingOffset({0, 0}, sliced), (Engine::Vector2{0, 0}))
+        << "a random point at the centre gives no direction";
+}
+
 } // namespace

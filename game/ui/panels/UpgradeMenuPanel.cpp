@@ -3,12 +3,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
+#include "engine/render/TextureHandles.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/UiManager.h"
 #include "game/gameplay/entities/player/PlayerMetaService.h"
 #include "game/gameplay/input/IPlayerMovementInput.h"
 #include "game/shell/Wallet.h"
+#include "game/shell/heroes/SwitchCharacterService.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/levels/GameProgressService.h"
 #include "game/shell/settings/VisualSettingService.h"
@@ -32,6 +34,16 @@ void UpgradeMenuPanel::OnInit(std::shared_ptr<Orvelle::Core::Ui::UIData> data) {
         return;
     }
     Core::Levels::GameLevelsManager& levels = manager->GameLevelsManager();
+
+    // The portrait follows the selected hero.
+    if (Core::Heroes::CharacterTabRenderer* preview = _characterTabRenderer.Get()) {
+        if (auto* heroes = container.TryResolve<Core::Heroes::SwitchCharacterService>()) {
+            preview->Init(*heroes);
+            if (Engine::RawImage* image = _heroPreview.Get(); image != nullptr && preview->RenderTexture()) {
+                image->SetTexture(Engine::TextureHandles::Publish(preview->RenderTexture()));
+            }
+        }
+    }
 
     _textFade = std::make_unique<TextFade>(_playText.Get(), _textFadeAnimationConfig);
 

@@ -3,8 +3,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UiPanelBase.h"
+#include "game/shell/heroes/CharacterTabRenderer.h"
 #include "game/ui/menu/MoneyRewardAnimation.h"
 #include "game/ui/menu/RewardTicketAnimation.h"
 #include "game/ui/menu/TicketView.h"
@@ -29,11 +31,11 @@ class Wallet;
 namespace UI::Panels {
 
 /// "UpgradeMenu", the main menu over the equipping stage before it starts: the level number, the
-/// money, the stat upgrade buttons, the road of levels to the next boss, the footer tabs and a
-/// pulsing call to touch the stick. The first touch of the stick starts the stage (once) and
-/// hides the menu. A leaderboard prize left in memory is shown as a popup and counted up into the
-/// wallet over a second; whatever the count has not credited when the menu goes is credited then,
-/// so a prize is paid whole and once.
+/// money, the selected hero's portrait, the stat upgrade buttons, the road of levels to the next boss, the
+/// footer tabs and a pulsing call to touch the stick. The first touch of the stick starts the stage (once)
+/// and hides the menu. A leaderboard prize left in memory is shown as a popup and counted up into the wallet
+/// over a second; whatever the count has not credited when the menu goes is credited then, so a prize is paid
+/// whole and once.
 ///
 /// On the first level (the equipping tutorial's) the stat buttons, the road and the money stay
 /// hidden, and the call to play too while the tutorial is due. On the second level, while the
@@ -69,6 +71,11 @@ public:
     [[nodiscard]] Tabs::TabButtonsInitialisations* Tabs() const { return _tabButtonsInitialisation.Get(); }
     [[nodiscard]] Engine::Text* PlayText() const { return _playText.Get(); }
     [[nodiscard]] Engine::Button* LeaderboardButton() const { return _leaderboardButton.Get(); }
+    /// The selected hero's portrait and the preview drawing it.
+    [[nodiscard]] Engine::RawImage* HeroPreview() const { return _heroPreview.Get(); }
+    [[nodiscard]] Core::Heroes::CharacterTabRenderer* CharacterTabRenderer() const {
+        return _characterTabRenderer.Get();
+    }
     [[nodiscard]] Tutorial::UpgradeStats::TutorialUI* TutorialUI() const { return _tutorialUI.Get(); }
     /// The prize the count-up still has to credit.
     [[nodiscard]] int PrizeLeftToCredit() const { return _prizeAmount - _prevMoneyAccrual; }
@@ -85,6 +92,8 @@ private:
     void FinishPrize();
 
     Engine::Ref<Menu::UpgradesHUD> _upgradesHUD;
+    Engine::Ref<Core::Heroes::CharacterTabRenderer> _characterTabRenderer;
+    Engine::Ref<Engine::RawImage> _heroPreview;
     Engine::Ref<Engine::Text> _playText;
     TextFadeAnimationConfig _textFadeAnimationConfig;
     Engine::Ref<Tabs::TabButtonsInitialisations> _tabButtonsInitialisation;

@@ -5,6 +5,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/heroes/HeroPreviewStage.h"
 #include "game/ui/panels/GameScenes.h"
 #include "game/ui/panels/PanelScene.h"
 #include "game/ui/panels/UpgradeMenuPanel.h"
@@ -239,6 +240,19 @@ void UpgradeMenuPanel::BuildScene(const UpgradeMenuLook& look, const ScreenTabBu
     Engine::Button* leaderboard = PanelScene::AddButton(*panel, "LeaderboardButton", "TOP", {0.88f, 0.745f},
                                                         {200, 150}, Engine::Color(0.85f, 0.6f, 0.15f));
 
+    // The selected hero's portrait, top left, facing the leaderboard button.
+    Engine::GameObject* portrait = PanelScene::AddGroup(content, "HeroPortrait", {0.12f, 0.735f}, {176, 176});
+    auto* portraitFrame = portrait->AddComponent<Engine::Image>();
+    portraitFrame->SetColor(Engine::Color(0.08f, 0.1f, 0.16f, 0.85f));
+    portraitFrame->SetSprite("PanelBackground");
+    portraitFrame->SetRaycastTarget(false);
+    Engine::GameObject* portraitImage =
+        PanelScene::AddGroup(portrait->GetTransform(), "Hero", {0.5f, 0.5f}, {162, 162});
+    auto* heroPreview = portraitImage->AddComponent<Engine::RawImage>();
+    heroPreview->SetRaycastTarget(false);
+    Core::Heroes::CharacterTabRenderer* previewRenderer = nullptr;
+    Heroes::CreateHeroPreviewStage("MenuHeroPreviewStage", {20000, 0, 20000}, 256, 256, previewRenderer);
+
     // The footer.
     Engine::GameObject* footerObject = PanelScene::AddGroup(content, "Footer", {0.5f, 0.055f}, {1080, 200});
     auto* footerBack = footerObject->AddComponent<Engine::Image>();
@@ -302,6 +316,8 @@ void UpgradeMenuPanel::BuildScene(const UpgradeMenuLook& look, const ScreenTabBu
     ticketPopup->SetViews(ticketBack, ticketUnderline, ticketImage, Rect(ticketObject), Rect(ticketPrize));
 
     panel->_upgradesHUD = hud;
+    panel->_heroPreview = heroPreview;
+    panel->_characterTabRenderer = previewRenderer;
     panel->_playText = play;
     panel->_tabButtonsInitialisation = tabs;
     panel->_walletView = walletView;

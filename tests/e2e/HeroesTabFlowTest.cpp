@@ -1,3 +1,4 @@
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
@@ -13,6 +14,7 @@
 #include "game/gameplay/skins/CharacterSkinModelView.h"
 #include "game/shell/Wallet.h"
 #include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
+#include "game/shell/heroes/SoloThread.h"
 #include "game/shell/heroes/SwitchCharacterService.h"
 #include "game/shell/scenes/SceneLoader.h"
 #include "game/shell/scenes/ScenesSwitcher.h"
@@ -21,6 +23,7 @@
 #include "game/ui/panels/FightUIPanels.h"
 #include "game/ui/panels/GameUIManager.h"
 #include "game/ui/panels/UpgradeMenuPanel.h"
+#include "game/ui/tabs/ScreenTab.h"
 #include "game/ui/tabs/TabButton.h"
 
 #include <fstream>
@@ -113,22 +116,32 @@ TEST_F(HeroesTabFlowTest, AHeroBoughtAndSelectedInTheTabIsSavedAndTakesThePlatfo
     EXPECT_EQ(tab->ButtonsManager()->HeroButtons()[1].Get()->PriceState(),
               UI::Stats::ButtonPriceState::Opened);
 
-    // The hero's file says so once its write is done. Each frame starts after the writer has
-    // finished what it was given, so the frames never outrun the disk however fast they run.
-    ASSERT_TRUE(runtime->RunUntil(
-        [&] {
-            Engine::BackgroundFileWriter::WaitUntilIdle();
-            return !heroes.SaveService()->Queue().IsBusy() &&
-                   heroes.SaveService()->Queue().WaitingCount() == 0;
-        },
-        600));
+    // The hero's file says so once its write is done: each frame starts after the writer has
+    // finished what it was given.
+    Core::Heroes::SoloThread& queue = heroes.SaveService()->Queue();
+    bool idle = !queue.IsBusy();
+    Engine::Subscription untilIdle = queue.BecameIdle().Subscribe([&idle] { idle = true; });
+    while (!idle) {
+        Engine::BackgroundFileWriter::WaitUntilIdle();
+        runtime->Tick();
+    }
     Engine::BackgroundFileWriter::WaitUntilIdle();
     const Engine::Json::Value saved = ReadHeroFile(scout.NameContainer);
     EXPECT_EQ(saved["IsBought"], true);
     EXPECT_EQ(saved["IsSelected"], true);
     EXPECT_EQ(ReadHeroFile(heroes.CharacterInformationContainers()[0].NameContainer)["IsSelected"], false);
 
-    // The stage's hero wears the scout, and so does the fighter when the timer ends the stage.
+    // Back: the menu's interstitial, then the menu's home screen again.
+    tab->GetTransform()->Find("Header/Back")->GetGameObject()->GetComponent<Engine::Button>()->Press();
+    auto* home = FindInScene<UI::Tabs::HomeTab>("UpgradeMenu");
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(runtime->RunUntil(
+        [&] {
+            return !tab->GetGameObject()->ActiveInHierarchy() && home->GetGameObject()->ActiveInHierarchy();
+        },
+        120));
+
+    // The stage's hero wears the scout; it is the one selected when the timer ends the stage.
     runtime->RunFrames(2);
     EXPECT_EQ(ModelOf(*stageHero), "ScoutModel");
     auto* stage = FindInScene<Core::Bootstrap::EquipmentStageSceneBootstrapper>("EquipmentStageScene");

@@ -42,7 +42,7 @@ namespace {
 
 /// The heroes tab over seven heroes, all open but the last (level 9): the starting hero, one for
 /// 300 money, an ad hero for 3 tickets, one for 5000 money, three more for 100 and, on the second
-/// page, the locked one. Interstitials and rewarded ads are there and last 50 ms.
+/// page, the locked one. Interstitials and rewarded ads are there and end on the next frame.
 class HeroesTabTest : public Orvelle::Testing::EngineTest {
 protected:
     void SetUp() override {
@@ -53,7 +53,7 @@ protected:
         Core::Ads::NimbraAdsManager::Reset();
         Engine::SdkStandInConfig sdk;
         sdk.InitializeAfterFrames = 0;
-        sdk.AdDurationMs = 50;
+        sdk.AdDurationMs = 0;
         sdk.Interstitial["*"] = Engine::AdPlacementConfig{};
         sdk.Interstitial["ad_interstitial_selectCharacter"] = selectInterstitial;
         sdk.Rewarded["*"] = Engine::AdPlacementConfig{};

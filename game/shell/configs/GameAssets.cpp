@@ -29,6 +29,7 @@
 #include "game/shell/configs/WeaponEquipmentItemConfig.h"
 #include "game/shell/heroes/CharacterConfig.h"
 #include "game/ui/UiAssets.h"
+#include "game/ui/floating/SymbolsTextureData.h"
 #include "game/ui/gauge/ImpactScaleConfig.h"
 
 #include <algorithm>
@@ -194,6 +195,13 @@ void Check(AssetProblems& problems, const ImpactScaleData::ImpactScaleConfig& co
     problems.AtLeast("_bonusMultiplier", config.BonusMultiplier(), 1.0f);
 }
 
+// The particle texts' glyph grid has 10 x 10 cells.
+void Check(AssetProblems& problems, const ::UI::Floating::SymbolsData& config) {
+    if (config.SymbolsTexture().Chars().size() > 100) {
+        problems.Add("_symbolsTextureData._chars", "holds more characters than the grid's 100 cells");
+    }
+}
+
 void Check(AssetProblems& problems, const Entities::EntityConfig& config) {
     CheckStats(problems, "_startStats", config.StartStats());
     if (const auto* player = dynamic_cast<const Entities::PlayerConfig*>(&config)) {
@@ -287,6 +295,7 @@ void ValidateGameAssets(const Engine::Assets& assets, const Engine::ObjectTempla
     CheckAll<Environment::PedestalLayoutConfig>(assets, problems, "pedestal-layouts");
     CheckAll<Entities::EntityConfig>(assets, problems, "entities");
     CheckAll<ImpactScaleData::ImpactScaleConfig>(assets, problems, "impact-scales");
+    CheckAll<::UI::Floating::SymbolsData>(assets, problems, "symbols");
     if (templates != nullptr) {
         CheckTemplates(assets, problems, *templates);
     }

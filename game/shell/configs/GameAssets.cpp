@@ -35,6 +35,7 @@
 #include "game/shell/configs/WeaponEquipmentItemConfig.h"
 #include "game/shell/heroes/CharacterConfig.h"
 #include "game/ui/UiAssets.h"
+#include "game/ui/floating/SymbolsTextureData.h"
 #include "game/ui/gauge/ImpactScaleConfig.h"
 
 #include <algorithm>
@@ -257,6 +258,13 @@ void Check(AssetProblems& problems, const ::Core::Environment::DropMoneyAttracto
     problems.AtLeast("TotalDuration", config.TotalDuration, 0.0f);
 }
 
+// The particle texts' glyph grid has 10 x 10 cells.
+void Check(AssetProblems& problems, const ::UI::Floating::SymbolsData& config) {
+    if (config.SymbolsTexture().Chars().size() > 100) {
+        problems.Add("_symbolsTextureData._chars", "holds more characters than the grid's 100 cells");
+    }
+}
+
 void Check(AssetProblems& problems, const Entities::EntityConfig& config) {
     CheckStats(problems, "_startStats", config.StartStats());
     if (const auto* player = dynamic_cast<const Entities::PlayerConfig*>(&config)) {
@@ -363,6 +371,7 @@ void ValidateGameAssets(const Engine::Assets& assets, const Engine::ObjectTempla
     CheckAll<ImpactScaleData::ImpactScaleConfig>(assets, problems, "impact-scales");
     CheckAll<::Core::Environment::MoneyByDamageEjectorConfig>(assets, problems, "money-ejectors");
     CheckAll<::Core::Environment::DropMoneyAttractorConfig>(assets, problems, "drop-money-attractors");
+    CheckAll<::UI::Floating::SymbolsData>(assets, problems, "symbols");
     if (templates != nullptr) {
         CheckTemplates(assets, problems, *templates);
     }

@@ -30,7 +30,7 @@ TState* FlyingHint(Engine::Transform* parent, const std::string& name, const std
         ->SetText(caption);
     Engine::Image* tick = TutorialOverlayBuilder::AddImage(card->GetTransform(), "Tick", {0.93f, 0.9f},
                                                            {120, 120}, Engine::Color::White(), "Star");
-    state->SetViews(card->GetTransform(), endPoint, tick->GetTransform(), 0.45f);
+    state->SetViews(card->GetTransform(), endPoint, tick->GetTransform(), 0.6f);
     return state;
 }
 

@@ -257,6 +257,23 @@ TEST(GameAssetsTest, BrokenDataIsReportedNamingTheAssetAndTheField) {
     EXPECT_EQ(problems.size(), 10u) << ::testing::PrintToString(problems);
 }
 
+TEST(GameAssetsTest, AGlyphGridWithMoreCharactersThanCellsIsReported) {
+    const auto problems = ProblemsOf([](Engine::Assets& assets) {
+        Orvelle::Testing::TempDir root;
+        Orvelle::Testing::TempDir::Write(root / "symbols/Long.json",
+                                         R"({"_symbolsTextureData": {"_chars": ")" + std::string(101, 'x') +
+                                             R"("}})");
+        Orvelle::Testing::TempDir::Write(root / "symbols/Full.json",
+                                         R"({"_symbolsTextureData": {"_chars": ")" + std::string(100, 'x') +
+                                             R"("}})");
+        assets.Load(root.Path());
+    });
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("symbols/Long: _symbolsTextureData._chars: holds more characters"),
+              std::string::npos)
+        << problems[0];
+}
+
 TEST(GameAssetsTest, AFileOfTheWrongShapeFailsTheLoad) {
     const auto problems = ProblemsOf([](Engine::Assets& assets) {
         Orvelle::Testing::TempDir root;

@@ -4,6 +4,7 @@
 #include "game/ui/extra/ExtraScreenDataConfig.h"
 #include "game/ui/panels/TextFadeAnimationConfig.h"
 #include "game/ui/progress/ProgressBarData.h"
+#include "game/ui/reward/MoneyIncrementAnimation.h"
 #include "game/ui/stats/StatUpgradeButtonViewConfig.h"
 #include "game/ui/tabs/TabButtonsConfig.h"
 
@@ -15,6 +16,7 @@ void RegisterUiAssets(Engine::Assets& assets) {
     assets.RegisterKind<Stats::StatUpgradeButtonViewConfig>("stat-upgrade-button-views");
     assets.RegisterKind<Tabs::TabButtonsConfig>("tab-buttons");
     assets.RegisterKind<Progress::ProgressBarData>("progress-bars");
+    assets.RegisterKind<Reward::MoneyIncrementAnimation>("money-increment-animations");
 }
 
 } // namespace UI

@@ -8,7 +8,8 @@ namespace UI {
 
 /// The configuration kinds of the game's screens: "extra-screens" (ExtraScreenDataConfig),
 /// "text-fades" (TextFadeAnimationConfig), "stat-upgrade-button-views" (StatUpgradeButtonViewConfig),
-/// "tab-buttons" (TabButtonsConfig) and "progress-bars" (ProgressBarData).
+/// "tab-buttons" (TabButtonsConfig), "progress-bars" (ProgressBarData) and
+/// "money-increment-animations" (MoneyIncrementAnimation).
 void RegisterUiAssets(Engine::Assets& assets);
 
 } // namespace UI

@@ -8,6 +8,7 @@
 #include "game/ui/leaderboard/LeaderboardAnimationData.h"
 #include "game/ui/panels/TextFadeAnimationConfig.h"
 #include "game/ui/progress/ProgressBarData.h"
+#include "game/ui/reward/MoneyIncrementAnimation.h"
 #include "game/ui/stats/StatUpgradeButtonViewConfig.h"
 #include "game/ui/tabs/TabButtonsConfig.h"
 #include "game/ui/tutorial/TutorialTexts.h"
@@ -25,6 +26,7 @@ void RegisterUiAssets(Engine::Assets& assets) {
     assets.RegisterKind<LeaderBoard::LeaderboardAnimationData>("leaderboard-animations");
     assets.RegisterKind<Floating::SymbolsData>("symbols");
     assets.RegisterKind<Tutorial::TutorialTexts>("tutorial-texts");
+    assets.RegisterKind<Reward::MoneyIncrementAnimation>("money-increment-animations");
 }
 
 } // namespace UI

@@ -123,6 +123,10 @@ RewardPanelLayout RewardPanelLayout::Build(RewardPanelBase& panel, const std::st
                                  Engine::Color(1.0f, 0.9f, 0.4f));
     auto* rewardView = moneyRoot->AddComponent<RewardView>();
     rewardView->SetViews(rewardIcon, rewardCount);
+    if (const auto* increment =
+            assets != nullptr ? assets->Find<MoneyIncrementAnimation>("RewardCount") : nullptr) {
+        rewardView->SetIncrementAnimation(*increment);
+    }
 
     const ImpactScaleData::ImpactScaleConfig* config =
         assets != nullptr ? assets->Find<ImpactScaleData::ImpactScaleConfig>("AfterLevelReward") : nullptr;

@@ -5,12 +5,15 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/rig/Rig.h"
 #include "engine/storage/Json.h"
 #include "game/gameplay/boosters/BoosterCollector.h"
 #include "game/gameplay/boosters/BoosterObject.h"
 #include "game/gameplay/boosters/BoosterSpeedUpEffectInformation.h"
 #include "game/gameplay/boosters/BoostersContainer.h"
 #include "game/gameplay/boosters/BoostersProvider.h"
+#include "game/gameplay/boosters/MeshTrail.h"
 #include "game/gameplay/entities/MovementBase.h"
 #include "game/gameplay/money/CollectableMoneyPool.h"
 #include "game/gameplay/money/CollectableResource.h"
@@ -287,6 +290,30 @@ TEST_F(BoostersContainerTest, AMagnetSweepsOnEveryPickUpEvenWhileActive) {
     EXPECT_EQ(container.ActiveCount(), 1u);
     container.AddMagnetBooster(*magnetBooster, *backpack);
     EXPECT_EQ(container.ActiveCount(), 1u) << "one magnet effect listed";
+}
+
+TEST_F(BoostersTest, TheTrailLeavesFadingCopiesOfTheRigWhileTheBuyerMovesAndTakesThemBackAfterwards) {
+    GameObject* buyer = GameObject::Create("Buyer");
+    Engine::Rig* rig = Engine::Rig::Create("Look", buyer->GetTransform());
+    rig->AddPrimitive("Body", {Engine::PrimitiveType::Cube, {1, 1, 1}, Engine::Color::White()});
+    auto* trail = buyer->AddComponent<MeshTrail>();
+    Tick();
+    trail->PlayEffect(0.3f);
+    size_t most = 0;
+    ASSERT_TRUE(runtime->RunUntil([&] {
+        buyer->GetTransform()->SetPosition(buyer->GetTransform()->Position() + Engine::Vector3(0.05f, 0, 0));
+        most = std::max(most, trail->FadingCount());
+        return !trail->IsTrailActive();
+    }));
+    EXPECT_GE(most, 3u) << "a copy every tenth of a second";
+    ASSERT_TRUE(runtime->RunUntil([&] { return trail->FadingCount() == 0; }));
+
+    // Standing still leaves no copies.
+    trail->PlayEffect(0.3f);
+    Tick(2);
+    const size_t first = trail->FadingCount();
+    ASSERT_TRUE(runtime->RunUntil([&] { return !trail->IsTrailActive(); }));
+    EXPECT_LE(trail->FadingCount(), first);
 }
 
 } // namespace

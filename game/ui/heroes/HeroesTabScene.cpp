@@ -3,11 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/PrimitiveMesh.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -19,12 +14,12 @@
 #include "framework/ui/pagination/Pagination.h"
 #include "framework/ui/pagination/example/PageIcon.h"
 #include "framework/ui/pagination/example/PageIconsController.h"
-#include "game/gameplay/templates/HeroSkinTemplates.h"
 #include "game/shell/Wallet.h"
 #include "game/shell/configs/StatsContext.h"
 #include "game/shell/heroes/SwitchCharacterService.h"
 #include "game/ui/heroes/HeroButtonViewConfig.h"
 #include "game/ui/heroes/HeroBuyButtonViewConfig.h"
+#include "game/ui/heroes/HeroPreviewStage.h"
 #include "game/ui/heroes/HeroesTab.h"
 
 #include <memory>
@@ -94,41 +89,6 @@ template <class T>
 T LookOr(const Engine::Assets& assets, const char* name) {
     const T* look = assets.Find<T>(name);
     return look != nullptr ? *look : T{};
-}
-
-/// A small lit room far from the level: a round stand, a back wall and a camera facing the hero.
-GameObject* PreviewStage(Core::Heroes::CharacterTabRenderer*& renderer) {
-    GameObject* stage = GameObject::Create("HeroPreviewStage");
-    stage->GetTransform()->SetPosition({10000, 0, 10000});
-    const int layer = Core::Heroes::CharacterTabRenderer::PreviewLayer();
-    auto part = [&](Engine::PrimitiveType type, const char* name, Vector3 position, Vector3 scale,
-                    Color color) {
-        GameObject* object = Engine::PrimitiveMesh::CreateObject(type, name, stage->GetTransform());
-        object->GetTransform()->SetLocalPosition(position);
-        object->GetTransform()->SetLocalScale(scale);
-        object->GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(
-            std::make_shared<Engine::Material>(name, color));
-        object->SetLayer(layer);
-    };
-    part(Engine::PrimitiveType::Cylinder, "Stand", {0, -0.1f, 0}, {1.9f, 0.1f, 1.9f},
-         {0.93f, 0.76f, 0.36f, 1});
-    part(Engine::PrimitiveType::Cylinder, "StandRim", {0, -0.16f, 0}, {2.1f, 0.08f, 2.1f},
-         {0.62f, 0.42f, 0.16f, 1});
-    part(Engine::PrimitiveType::Cube, "Wall", {0, 1.6f, 3.5f}, {9, 5, 0.2f}, {0.25f, 0.36f, 0.62f, 1});
-    part(Engine::PrimitiveType::Cube, "Floor", {0, -0.25f, 1.5f}, {9, 0.1f, 6}, {0.18f, 0.26f, 0.46f, 1});
-    GameObject* content = GameObject::Create("Content", stage->GetTransform());
-    GameObject* cameraObject = GameObject::Create("PreviewCamera", stage->GetTransform());
-    cameraObject->GetTransform()->SetLocalPosition({0, 1.3f, -4.1f});
-    cameraObject->GetTransform()->SetLocalEulerAngles({9, 0, 0});
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->SetFieldOfView(38);
-    camera->SetBackgroundColor({0.30f, 0.44f, 0.72f, 1});
-    camera->SetDepth(-10);
-    renderer = stage->AddComponent<Core::Heroes::CharacterTabRenderer>();
-    renderer->Set(content->GetTransform(),
-                  std::make_shared<Engine::RenderTexture>(512, 512, 24, "HeroPreviewLook"), camera,
-                  Core::Templates::HeroPreviewRigTemplate);
-    return stage;
 }
 
 } // namespace
@@ -332,7 +292,7 @@ HeroesTab* HeroesTabBuilder::Build(RectTransform* parent, Engine::DiContainer& c
     tab->_ticketView = ticketView;
     tab->_previewImage = previewImage;
     Core::Heroes::CharacterTabRenderer* renderer = nullptr;
-    tab->_previewStage = PreviewStage(renderer);
+    tab->_previewStage = CreateHeroPreviewStage("HeroPreviewStage", {10000, 0, 10000}, 512, 512, renderer);
     tab->_characterTabRenderer = renderer;
     root->GetGameObject()->SetActive(false);
     return tab;

@@ -13,21 +13,21 @@
 #include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
 #include "game/shell/bootstrap/FightSceneBootstrappers.h"
 #include "game/shell/levels/GameLevelsManager.h"
+#include "game/shell/scenes/SceneLoader.h"
+#include "game/shell/scenes/ScenesSwitcher.h"
 #include "game/support/ShellTest.h"
 #include "game/ui/panels/FightUIPanels.h"
 #include "game/ui/panels/GameUIManager.h"
-#include "game/ui/panels/PanelScene.h"
 #include "game/ui/reward/AfterLevelRewardLosePanel.h"
 #include "game/ui/reward/AfterLevelRewardPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
-
-class LeaderBoardStandIn final : public Orvelle::Core::Ui::UiPanelBase {};
 
 struct RewardRun {
     const char* name;
@@ -57,11 +57,18 @@ protected:
         Orvelle::Core::Ui::UiPanelBase* panel = nullptr;
         return Resolve<UI::Panels::GameUIManager>().TryGetActivePanel(name, panel);
     }
-    int SavedMoney() const {
-        std::ifstream in(FileData("Player"));
+    Engine::Json::Value Saved(const std::string& key) const {
+        std::ifstream in(FileData(key));
         std::stringstream text;
         text << in.rdbuf();
-        return Engine::Json::Parse(text.str())["Money"].get<int>();
+        return Engine::Json::Parse(text.str());
+    }
+    int SavedMoney() const { return Saved("Player")["Money"].get<int>(); }
+    int CountEvents(const std::string& event) const {
+        const auto& events = Engine::PublisherSdk::AnalyticsEvents();
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
+            return e.Event == event || e.Name == event;
+        }));
     }
     /// Plays the stage and the fight with the hero's stats set to `run`'s; true once the reward
     /// panel has opened.
@@ -77,11 +84,6 @@ protected:
         sdk.Rewarded[Engine::SdkStandInConfig::AnyPlacement] = ads;
         Engine::PublisherSdk::UseStandInConfig(sdk);
         Start();
-        if (!runtime->Scenes().IsRegistered("LeaderBoard")) {
-            runtime->Scenes().Register("LeaderBoard", [](Engine::Scene&) {
-                UI::Panels::PanelScene::Create<LeaderBoardStandIn>("LeaderBoard", 50);
-            });
-        }
         if (!RunStartUp() || !runtime->RunUntil([this] { return Inited("GameEquipment"); }, 240)) {
             return false;
         }
@@ -151,7 +153,7 @@ TEST_F(RewardFlowTest, AWonLevelClaimedWithAWatchedAdPaysTheRewardTimesTheMultip
     EXPECT_EQ(SavedMoney(), before + paid);
 }
 
-TEST_F(RewardFlowTest, AWonLevelSkippedPaysTheBaseAndOpensTheLeagueTable) {
+TEST_F(RewardFlowTest, AWonLevelSkippedPaysTheBaseThenTheLeagueTableLeadsToTheNextLevel) {
     ASSERT_TRUE(PlayLevelOne({"win", 20, 179, true}));
     auto* panel = FindInScene<UI::Reward::AfterLevelRewardPanel>("AfterLevelReward");
     ASSERT_NE(panel, nullptr);
@@ -160,8 +162,33 @@ TEST_F(RewardFlowTest, AWonLevelSkippedPaysTheBaseAndOpensTheLeagueTable) {
     panel->SkipButton()->Press();
     ASSERT_TRUE(runtime->RunUntil([&] { return Inited("LeaderBoard"); }, 60 * 8));
     EXPECT_EQ(Resolve<Core::Meta::Wallet>().Money().Value(), before + 60);
+
+    // The league table climbs, then the next level loads behind the curtain and its stage starts.
+    ASSERT_TRUE(runtime->RunUntil(
+        [this] {
+            return Resolve<Core::Levels::GameLevelsManager>().CurrentLevelIndex() == 1 &&
+                   Core::Scenes::SceneLoader::NameActiveScene() == "EquipmentStageScene" &&
+                   !Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching() && Inited("UpgradeMenu") &&
+                   !Inited("LeaderBoard") && !Inited("AfterLevelReward");
+        },
+        60 * 30));
+    EXPECT_EQ(CountEvents("level_started"), 1);
+    auto* stage = FindInScene<Core::Bootstrap::EquipmentStageSceneBootstrapper>("EquipmentStageScene");
+    ASSERT_NE(stage, nullptr);
+    Engine::Input::Enqueue(Engine::JoystickAxis{{1, 0}});
+    ASSERT_TRUE(runtime->RunUntil([&] { return stage->IsStarted(); }, 30));
+    Engine::Input::Enqueue(Engine::JoystickAxis{{0, 0}});
+    EXPECT_EQ(CountEvents("level_started"), 2) << "the second level's stage";
+
     Quit();
     EXPECT_EQ(SavedMoney(), before + 60);
+    EXPECT_EQ(Saved("Player")["LevelIndex"], 1);
+    // The league of the first biome: a completed level's 40 points, no podium place, no money kept.
+    const Engine::Json::Value league = Saved("LeaderBoard");
+    EXPECT_EQ(league["PlayerScore"], 40);
+    EXPECT_EQ(league["CollectedRewardIndex"], 4);
+    EXPECT_EQ(league["Type"], 0);
+    EXPECT_EQ(league["Money"], 0);
 }
 
 TEST_F(RewardFlowTest, ALostLevelPaysTheLossRewardAndReloadsTheLevel) {

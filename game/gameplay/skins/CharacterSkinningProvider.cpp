@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/rig/Rig.h"
+#include "engine/rig/RigPoseFollower.h"
 #include "game/gameplay/entities/AnimatorInterlayer.h"
 #include "game/gameplay/entities/Entity.h"
 #include "game/gameplay/equipment/ItemsBackpackView.h"
@@ -20,7 +23,22 @@ void CharacterSkinningProvider::InitSkinning(CharacterSkinModelView& skin) {
         Engine::Object::Destroy(old->GetGameObject());
     }
     if (Engine::Transform* look = GetTransform()->Find(DefaultLookName)) {
-        look->GetGameObject()->SetActive(false);
+        Engine::Rig* lookRig = look->GetGameObject()->GetComponent<Engine::Rig>();
+        Engine::Rig* skinRig = skin.GetGameObject()->GetComponentInChildren<Engine::Rig>(true);
+        if (skin.PlayerAnimator() == nullptr && lookRig != nullptr && skinRig != nullptr) {
+            // A skin without an animator of its own moves with the look's: the look stays, unseen.
+            for (Engine::MeshRenderer* renderer :
+                 look->GetGameObject()->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
+                renderer->SetEnabled(false);
+            }
+            auto* follower = skinRig->GetGameObject()->GetComponent<Engine::RigPoseFollower>();
+            if (follower == nullptr) {
+                follower = skinRig->GetGameObject()->AddComponent<Engine::RigPoseFollower>();
+            }
+            follower->Follow(lookRig);
+        } else {
+            look->GetGameObject()->SetActive(false);
+        }
     }
     if (Entities::Entity* entity = _entity.Get(); entity != nullptr && skin.PlayerAnimator() != nullptr) {
         entity->InitAnimator(skin.PlayerAnimator());

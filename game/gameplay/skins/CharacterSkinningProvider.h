@@ -10,8 +10,8 @@
 namespace Core::Heroes {
 
 /// Puts a skin on its fighter: the old skin goes, the fighter's animator and the items it shows
-/// move to the new one. A fighter template may carry a stand-in look (a child "DefaultLook"),
-/// hidden once a skin is worn.
+/// move to the new one. A fighter template may carry a stand-in look (a child "DefaultLook"), unseen
+/// once a skin is worn; a skin without an animator of its own takes the look's animated pose.
 class CharacterSkinningProvider final : public Engine::Component, public ISkinning {
 public:
     static constexpr const char* DefaultLookName = "DefaultLook";

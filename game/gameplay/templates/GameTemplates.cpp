@@ -481,8 +481,9 @@ void HeroAnimator(GameObject& root, Engine::Rig& rig, Equipment::ItemsBackpackVi
 template <class TFighter>
 void Hero(GameObject& root) {
     Engine::Animator* animator = FightingFigure(root, HeroColor);
-    root.AddComponent<Equipment::ItemsBackpackView>()->Init(HeroAnchors(root));
-    Armed<TFighter>(root, animator, "Humanoid");
+    auto* view = root.AddComponent<Equipment::ItemsBackpackView>();
+    view->Init(HeroAnchors(root));
+    Skinnable(root, Armed<TFighter>(root, animator, "Humanoid"), view);
 }
 
 // A buyer of the equipping stage moves, buys and carries the money: its body, its movement, the
@@ -590,8 +591,10 @@ void RunParticles(GameObject& root) {
 // within reach.
 void ArenaHero(GameObject& root) {
     Engine::Animator* animator = FightingFigure(root, HeroColor);
-    root.AddComponent<Equipment::ItemsBackpackView>()->Init(HeroAnchors(root));
+    auto* view = root.AddComponent<Equipment::ItemsBackpackView>();
+    view->Init(HeroAnchors(root));
     auto* hero = root.AddComponent<Entities::Player::ArenaFightingPlayer>();
+    Skinnable(root, hero, view);
     auto* collider = root.AddComponent<Engine::CapsuleCollider>();
     collider->SetRadius(0.4f);
     collider->SetHeight(HeroHeight);

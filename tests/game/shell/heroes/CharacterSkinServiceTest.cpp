@@ -4,6 +4,9 @@
 #include "engine/core/ObjectTemplates.h"
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/rig/Rig.h"
+#include "engine/rig/RigPoseFollower.h"
 #include "game/gameplay/entities/player/EquippingPlayer.h"
 #include "game/gameplay/equipment/ItemsBackpack.h"
 #include "game/gameplay/equipment/ItemsBackpackView.h"
@@ -80,10 +83,16 @@ TEST_F(CharacterSkinServiceTest, TheSelectedHeroIsWornAndANewSelectionReplacesIt
     CharacterSkinModelView* warden = skins->CreateSkinFromSelected(*player);
     ASSERT_NE(warden, nullptr);
     EXPECT_EQ(warden->GetGameObject()->Name(), "WardenModel");
-    EXPECT_FALSE(player->GetTransform()
-                     ->Find(CharacterSkinningProvider::DefaultLookName)
-                     ->GetGameObject()
-                     ->ActiveSelf());
+    // The look stays, unseen, and the worn model takes its animated pose.
+    Engine::GameObject* look =
+        player->GetTransform()->Find(CharacterSkinningProvider::DefaultLookName)->GetGameObject();
+    for (const Engine::MeshRenderer* renderer : look->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
+        EXPECT_FALSE(renderer->Enabled()) << renderer->GetGameObject()->Name();
+    }
+    auto* follower = warden->GetGameObject()->GetComponentInChildren<Engine::RigPoseFollower>(true);
+    ASSERT_NE(follower, nullptr);
+    EXPECT_EQ(follower->Source(), look->GetComponent<Engine::Rig>());
+    EXPECT_GT(follower->PairedBones(), 5u);
 
     Core::Equipment::EquipmentItemData helmet;
     helmet.SetItemModelTemplate("VikingHelmetModel");

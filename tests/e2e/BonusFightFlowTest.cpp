@@ -12,7 +12,7 @@
 #include "game/shell/Wallet.h"
 #include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
 #include "game/shell/bootstrap/FightSceneBootstrappers.h"
-#include "game/support/ShellTest.h"
+#include "game/support/GameFlowTest.h"
 #include "game/ui/extra/ExtraHitPanel.h"
 #include "game/ui/panels/FightUIPanels.h"
 #include "game/ui/panels/GameUIManager.h"
@@ -22,7 +22,7 @@
 #include <fstream>
 #include <string>
 
-using Orvelle::Testing::ShellTest;
+using Orvelle::Testing::GameFlowTest;
 
 namespace {
 
@@ -37,36 +37,8 @@ struct BonusCase {
 /// The first bonus level (level 4, the troll's treasure: 400 health, 2 money per health point)
 /// from the equipping stage through the fight: every hit sprays coins into the HUD's wallet, and
 /// the fight opens "AfterLevelReward" with the money for the health removed, won or lost.
-class BonusFlow : public ShellTest {
+class BonusFlow : public GameFlowTest {
 protected:
-    template <class T>
-    static T* FindInScene(const char* sceneName) {
-        Engine::Scene* scene = Engine::SceneManager::Get().GetSceneByName(sceneName);
-        if (scene == nullptr) {
-            return nullptr;
-        }
-        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (T* found = root->GetComponentInChildren<T>(true)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    bool PanelInited(const std::string& name) const {
-        Orvelle::Core::Ui::UiPanelBase* panel = nullptr;
-        return Resolve<UI::Panels::GameUIManager>().TryGetActivePanel(name, panel);
-    }
-    bool Settled(const std::string& scene) const {
-        return Core::Scenes::SceneLoader::NameActiveScene() == scene &&
-               !Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching();
-    }
-    int CountEvents(const std::string& event) const {
-        const auto& events = Engine::PublisherSdk::AnalyticsEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
-            return e.Event == event || e.Name == event;
-        }));
-    }
-
     /// From a fresh start on level 4 to its fight, with the hero's stats set as the stage starts;
     /// the stage ends with the bonus level's extra-time offer, which runs out.
     Core::Bootstrap::FightSceneBootstrap* ReachTheFight(int damage, int health) {

@@ -21,7 +21,7 @@
 #include "game/gameplay/pedestals/EquipmentItemPedestal.h"
 #include "game/gameplay/platforms/DefaultEquippingPlatform.h"
 #include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
-#include "game/support/ShellTest.h"
+#include "game/support/GameFlowTest.h"
 #include "game/ui/panels/GameUIManager.h"
 
 #include <algorithm>
@@ -32,27 +32,8 @@ namespace {
 using Engine::Vector3;
 
 /// Level 1's equipping stage played through the stick: start, collect, buy, wear, fight.
-class EquippingStageTest : public Orvelle::Testing::ShellTest {
+class EquippingStageTest : public Orvelle::Testing::GameFlowTest {
 protected:
-    template <class T>
-    static T* FindInScene(const char* sceneName) {
-        Engine::Scene* scene = Engine::SceneManager::Get().GetSceneByName(sceneName);
-        if (scene == nullptr) {
-            return nullptr;
-        }
-        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (T* found = root->GetComponentInChildren<T>(true)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    static int CountEvents(const std::string& event) {
-        const auto& events = Engine::PublisherSdk::AnalyticsEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
-            return e.Event == event || e.Name == event;
-        }));
-    }
     /// Pushes the stick toward `target` every frame until the hero is within `reach` of it (or `done`).
     bool WalkTo(Vector3 target, float reach, const std::function<bool()>& done = {}, int maxFrames = 600) {
         return runtime->RunUntil(
@@ -100,7 +81,7 @@ protected:
     }
     void TearDown() override {
         loop.reset();
-        ShellTest::TearDown();
+        GameFlowTest::TearDown();
         backend.reset();
         Engine::SpriteLibrary::Clear();
         Engine::TextureLibrary::Clear();

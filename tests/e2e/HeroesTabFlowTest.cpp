@@ -18,7 +18,7 @@
 #include "game/shell/heroes/SwitchCharacterService.h"
 #include "game/shell/scenes/SceneLoader.h"
 #include "game/shell/scenes/ScenesSwitcher.h"
-#include "game/support/ShellTest.h"
+#include "game/support/GameFlowTest.h"
 #include "game/ui/heroes/HeroesTab.h"
 #include "game/ui/panels/FightUIPanels.h"
 #include "game/ui/panels/GameUIManager.h"
@@ -34,25 +34,8 @@ namespace {
 
 /// The heroes tab of the menu over the authored roster, driven as a player would: the footer's
 /// heroes button, a hero's slot, the buy button, then the stage, the fight and the next stage.
-class HeroesTabFlowTest : public Orvelle::Testing::ShellTest {
+class HeroesTabFlowTest : public Orvelle::Testing::GameFlowTest {
 protected:
-    template <class T>
-    static T* FindInScene(const char* sceneName) {
-        Engine::Scene* scene = Engine::SceneManager::Get().GetSceneByName(sceneName);
-        if (scene == nullptr) {
-            return nullptr;
-        }
-        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (T* found = root->GetComponentInChildren<T>(true)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    bool PanelInited(const std::string& name) const {
-        Orvelle::Core::Ui::UiPanelBase* panel = nullptr;
-        return Resolve<UI::Panels::GameUIManager>().TryGetActivePanel(name, panel);
-    }
     static std::string ModelOf(const Engine::Component& fighter) {
         auto* model =
             fighter.GetGameObject()->GetComponentInChildren<Core::Heroes::CharacterSkinModelView>(true);

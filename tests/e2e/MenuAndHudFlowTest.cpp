@@ -14,7 +14,7 @@
 #include "game/shell/bootstrap/EquipmentStageSceneBootstrapper.h"
 #include "game/shell/configs/StatLevelsConfig.h"
 #include "game/shell/levels/GameLevelsManager.h"
-#include "game/support/ShellTest.h"
+#include "game/support/GameFlowTest.h"
 #include "game/ui/extra/ExtraTimePanel.h"
 #include "game/ui/panels/GameEquipmentPanel.h"
 #include "game/ui/panels/GameUIManager.h"
@@ -27,13 +27,13 @@
 #include <string>
 #include <typeindex>
 
-using Orvelle::Testing::ShellTest;
+using Orvelle::Testing::GameFlowTest;
 
 namespace {
 
 /// The screens around play, driven as a player would: the menu's stat buttons, the first touch,
 /// the extra-time offer at the end of the stage timer and the HUD's home button.
-class MenuAndHudFlowTest : public ShellTest {
+class MenuAndHudFlowTest : public GameFlowTest {
 protected:
     void StartAtLevel(int levelIndex, int money) {
         std::filesystem::create_directories(dataFolder / "FileData");
@@ -50,29 +50,6 @@ protected:
         ASSERT_TRUE(RunStartUp());
         ASSERT_TRUE(runtime->RunUntil(
             [this] { return PanelInited("GameEquipment") && PanelInited("UpgradeMenu"); }, 240));
-    }
-    template <class T>
-    static T* FindInScene(const char* sceneName) {
-        Engine::Scene* scene = Engine::SceneManager::Get().GetSceneByName(sceneName);
-        if (scene == nullptr) {
-            return nullptr;
-        }
-        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (T* found = root->GetComponentInChildren<T>(true)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    bool PanelInited(const std::string& name) const {
-        Orvelle::Core::Ui::UiPanelBase* panel = nullptr;
-        return Resolve<UI::Panels::GameUIManager>().TryGetActivePanel(name, panel);
-    }
-    int CountEvents(const std::string& event) const {
-        const auto& events = Engine::PublisherSdk::AnalyticsEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
-            return e.Event == event || e.Name == event;
-        }));
     }
     static UI::Stats::StatUpgradeButton* ButtonOf(const UI::Panels::UpgradeMenuPanel& menu,
                                                   const std::type_info& stat) {

@@ -15,7 +15,7 @@
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/scenes/SceneLoader.h"
 #include "game/shell/scenes/ScenesSwitcher.h"
-#include "game/support/ShellTest.h"
+#include "game/support/GameFlowTest.h"
 #include "game/ui/panels/FightUIPanels.h"
 #include "game/ui/panels/GameUIManager.h"
 #include "game/ui/reward/AfterLevelRewardLosePanel.h"
@@ -38,25 +38,8 @@ struct RewardRun {
 
 /// Level 1 played from start-up through its boss fight to the reward panel, answered as a player
 /// would; the money is read back from the "Player" file the quit writes.
-class RewardFlowTest : public Orvelle::Testing::ShellTest {
+class RewardFlowTest : public Orvelle::Testing::GameFlowTest {
 protected:
-    template <class T>
-    static T* FindInScene(const char* sceneName) {
-        Engine::Scene* scene = Engine::SceneManager::Get().GetSceneByName(sceneName);
-        if (scene == nullptr) {
-            return nullptr;
-        }
-        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (T* found = root->GetComponentInChildren<T>(true)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    bool Inited(const std::string& name) const {
-        Orvelle::Core::Ui::UiPanelBase* panel = nullptr;
-        return Resolve<UI::Panels::GameUIManager>().TryGetActivePanel(name, panel);
-    }
     Engine::Json::Value Saved(const std::string& key) const {
         std::ifstream in(FileData(key));
         std::stringstream text;
@@ -64,12 +47,6 @@ protected:
         return Engine::Json::Parse(text.str());
     }
     int SavedMoney() const { return Saved("Player")["Money"].get<int>(); }
-    int CountEvents(const std::string& event) const {
-        const auto& events = Engine::PublisherSdk::AnalyticsEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
-            return e.Event == event || e.Name == event;
-        }));
-    }
     /// Plays the stage and the fight with the hero's stats set to `run`'s; true once the reward
     /// panel has opened.
     bool PlayLevelOne(const RewardRun& run) {
@@ -84,7 +61,7 @@ protected:
         sdk.Rewarded[Engine::SdkStandInConfig::AnyPlacement] = ads;
         Engine::PublisherSdk::UseStandInConfig(sdk);
         Start();
-        if (!RunStartUp() || !runtime->RunUntil([this] { return Inited("GameEquipment"); }, 240)) {
+        if (!RunStartUp() || !runtime->RunUntil([this] { return PanelInited("GameEquipment"); }, 240)) {
             return false;
         }
         auto* stage = FindInScene<Core::Bootstrap::EquipmentStageSceneBootstrapper>("EquipmentStageScene");
@@ -113,7 +90,7 @@ protected:
         const char* panel = run.wins ? "AfterLevelReward" : "AfterLevelRewardLose";
         return runtime->RunUntil(
             [&] {
-                if (Inited(panel)) {
+                if (PanelInited(panel)) {
                     return true;
                 }
                 if (pressed) {
@@ -160,7 +137,7 @@ TEST_F(RewardFlowTest, AWonLevelSkippedPaysTheBaseThenTheLeagueTableLeadsToTheNe
     const int before = Resolve<Core::Meta::Wallet>().Money().Value();
     ASSERT_TRUE(runtime->RunUntil([&] { return panel->SkipButton()->IsInteractable(); }, 120));
     panel->SkipButton()->Press();
-    ASSERT_TRUE(runtime->RunUntil([&] { return Inited("LeaderBoard"); }, 60 * 8));
+    ASSERT_TRUE(runtime->RunUntil([&] { return PanelInited("LeaderBoard"); }, 60 * 8));
     EXPECT_EQ(Resolve<Core::Meta::Wallet>().Money().Value(), before + 60);
 
     // The league table climbs, then the next level loads behind the curtain and its stage starts.
@@ -168,8 +145,8 @@ TEST_F(RewardFlowTest, AWonLevelSkippedPaysTheBaseThenTheLeagueTableLeadsToTheNe
         [this] {
             return Resolve<Core::Levels::GameLevelsManager>().CurrentLevelIndex() == 1 &&
                    Core::Scenes::SceneLoader::NameActiveScene() == "EquipmentStageScene" &&
-                   !Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching() && Inited("UpgradeMenu") &&
-                   !Inited("LeaderBoard") && !Inited("AfterLevelReward");
+                   !Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching() && PanelInited("UpgradeMenu") &&
+                   !PanelInited("LeaderBoard") && !PanelInited("AfterLevelReward");
         },
         60 * 30));
     EXPECT_EQ(CountEvents("level_started"), 1);
@@ -202,7 +179,8 @@ TEST_F(RewardFlowTest, ALostLevelPaysTheLossRewardAndReloadsTheLevel) {
     ASSERT_TRUE(runtime->RunUntil(
         [this] {
             return Core::Scenes::SceneLoader::NameActiveScene() == "EquipmentStageScene" &&
-                   !Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching() && !Inited("AfterLevelRewardLose");
+                   !Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching() &&
+                   !PanelInited("AfterLevelRewardLose");
         },
         60 * 10));
     EXPECT_EQ(Resolve<Core::Levels::GameLevelsManager>().CurrentLevelIndex(), 0);

@@ -22,7 +22,7 @@
 #include "game/shell/bootstrap/FightSceneBootstrappers.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/levels/ModeBuilders.h"
-#include "game/support/ShellTest.h"
+#include "game/support/GameFlowTest.h"
 #include "game/ui/gauge/ImpactScale.h"
 #include "game/ui/panels/FightUIPanels.h"
 #include "game/ui/panels/GameUIManager.h"
@@ -44,35 +44,8 @@ struct RivalCase {
 
 /// Level 2, the first rival level: the rival equips on the hero's platform (coins, maybe a
 /// booster, the pedestals it can afford), then fights the hero with what it bought.
-class RivalFlowTest : public Orvelle::Testing::ShellTest, public ::testing::WithParamInterface<RivalCase> {
+class RivalFlowTest : public Orvelle::Testing::GameFlowTest, public ::testing::WithParamInterface<RivalCase> {
 protected:
-    template <class T>
-    static T* FindInScene(const char* sceneName) {
-        Engine::Scene* scene = Engine::SceneManager::Get().GetSceneByName(sceneName);
-        if (scene == nullptr) {
-            return nullptr;
-        }
-        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (T* found = root->GetComponentInChildren<T>(true)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    bool Settled(const std::string& scene) const {
-        return Core::Scenes::SceneLoader::NameActiveScene() == scene &&
-               !Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching();
-    }
-    bool PanelInited(const std::string& name) const {
-        Orvelle::Core::Ui::UiPanelBase* panel = nullptr;
-        return Resolve<UI::Panels::GameUIManager>().TryGetActivePanel(name, panel);
-    }
-    static int CountEvents(const std::string& event) {
-        const auto& events = Engine::PublisherSdk::AnalyticsEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
-            return e.Event == event || e.Name == event;
-        }));
-    }
     /// Draws the next frame offscreen and keeps it as a test artefact.
     void Shot(const std::string& name) {
         if (!backend) {
@@ -95,7 +68,7 @@ protected:
     }
     void TearDown() override {
         loop.reset();
-        ShellTest::TearDown();
+        GameFlowTest::TearDown();
         backend.reset();
         Engine::SpriteLibrary::Clear();
         Engine::TextureLibrary::Clear();

@@ -1,8 +1,6 @@
 #include "app/ConfigFolder.h"
 #include "app/Configuration.h"
 #include "app/DemoScene.h"
-#include "framework/ui/UiManager.h"
-#include "framework/ui/demo/DemoPanel.h"
 #include "e2e/AppProcess.h"
 #include "engine/backend/sdl/SdlImage.h"
 #include "engine/core/Screen.h"
@@ -11,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiTesting.h"
+#include "framework/ui/UiManager.h"
+#include "framework/ui/demo/DemoPanel.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 

@@ -20,7 +20,7 @@
 #include "game/shell/configs/BossFightModeConfig.h"
 #include "game/shell/configs/SingleLevelConfig.h"
 #include "game/shell/levels/GameLevelsManager.h"
-#include "game/support/ShellTest.h"
+#include "game/support/GameFlowTest.h"
 #include "game/ui/leaderboard/LeaderBoardSaveLoadService.h"
 #include "game/ui/panels/FightUIPanels.h"
 #include "game/ui/panels/GameUIManager.h"
@@ -30,7 +30,7 @@
 #include <fstream>
 #include <string>
 
-using Orvelle::Testing::ShellTest;
+using Orvelle::Testing::GameFlowTest;
 
 namespace {
 
@@ -40,41 +40,9 @@ struct FightKind {
     const char* hud;
 };
 
-/// What the flows share: finding things in the loaded scenes, panel and scene state, analytics.
-class ShellFlow : public ShellTest {
-protected:
-    template <class T>
-    static T* FindInScene(const char* sceneName) {
-        Engine::Scene* scene = Engine::SceneManager::Get().GetSceneByName(sceneName);
-        if (scene == nullptr) {
-            return nullptr;
-        }
-        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (T* found = root->GetComponentInChildren<T>(true)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    bool PanelInited(const std::string& name) const {
-        Orvelle::Core::Ui::UiPanelBase* panel = nullptr;
-        return Resolve<UI::Panels::GameUIManager>().TryGetActivePanel(name, panel);
-    }
-    bool Settled(const std::string& scene) const {
-        return Core::Scenes::SceneLoader::NameActiveScene() == scene &&
-               !Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching();
-    }
-    int CountEvents(const std::string& event) const {
-        const auto& events = Engine::PublisherSdk::AnalyticsEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
-            return e.Event == event || e.Name == event;
-        }));
-    }
-};
-
 /// The whole shell over the authored configuration, from start-up to a fight and back home, then
 /// a second start over the same data.
-class ShellFlowTest : public ShellFlow, public ::testing::WithParamInterface<FightKind> {};
+class ShellFlowTest : public GameFlowTest, public ::testing::WithParamInterface<FightKind> {};
 
 TEST_P(ShellFlowTest, StartUpStageFightHomeAndASecondStart) {
     const FightKind kind = GetParam();
@@ -172,7 +140,7 @@ struct DuelCase {
 
 /// Level 1's boss fight played through the HUD's tap area with ordinary taps (while the needle is
 /// in the middle half of the gauge): the equipped hero wins, the hero who bought nothing loses.
-class BossFightFlowTest : public ShellFlow, public ::testing::WithParamInterface<DuelCase> {};
+class BossFightFlowTest : public GameFlowTest, public ::testing::WithParamInterface<DuelCase> {};
 
 TEST_P(BossFightFlowTest, TheDuelEndsInTheLevelsOutcomeAndItsReward) {
     const DuelCase duel = GetParam();
@@ -268,7 +236,7 @@ struct ArenaCase {
 
 /// Level 3's monster arena: a hero who hits hard enough outlasts every monster, one who cannot
 /// falls to the first that touches it. The arena reports no level outcome to analytics.
-class ArenaFightFlowTest : public ShellFlow, public ::testing::WithParamInterface<ArenaCase> {};
+class ArenaFightFlowTest : public GameFlowTest, public ::testing::WithParamInterface<ArenaCase> {};
 
 TEST_P(ArenaFightFlowTest, TheLastMonstersDeathWinsAndTheHerosLoses) {
     const ArenaCase arena = GetParam();
@@ -324,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(LevelThree, ArenaFightFlowTest,
 } // namespace
 
 /// A save past the last authored level starts in a batch of generated levels.
-class GeneratedLevelFlowTest : public ShellFlow {};
+class GeneratedLevelFlowTest : public GameFlowTest {};
 
 TEST_F(GeneratedLevelFlowTest, ASavePastTheAuthoredLevelsPlaysAGeneratedLevelToItsFight) {
     // The 21st level is generated from the 6th, a boss level, after a cycle holding two bosses.

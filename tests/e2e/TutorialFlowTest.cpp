@@ -25,7 +25,7 @@
 #include "game/shell/bootstrap/FightSceneBootstrappers.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/tutorial/TutorialService.h"
-#include "game/support/ShellTest.h"
+#include "game/support/GameFlowTest.h"
 #include "game/ui/floating/DisappearingText.h"
 #include "game/ui/floating/MessageParticleRenderer.h"
 #include "game/ui/floating/MessageParticleSystem.h"
@@ -48,29 +48,8 @@ using UI::Tutorial::TutorialState;
 
 /// A first-time player through both tutorials, with pictures of every hint and of the floating
 /// texts, then a second start over the same data.
-class TutorialFlowTest : public Orvelle::Testing::ShellTest {
+class TutorialFlowTest : public Orvelle::Testing::GameFlowTest {
 protected:
-    template <class T>
-    static T* FindInScene(const char* sceneName) {
-        Engine::Scene* scene = Engine::SceneManager::Get().GetSceneByName(sceneName);
-        if (scene == nullptr) {
-            return nullptr;
-        }
-        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (T* found = root->GetComponentInChildren<T>(true)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    bool PanelInited(const std::string& name) const {
-        Orvelle::Core::Ui::UiPanelBase* panel = nullptr;
-        return Resolve<UI::Panels::GameUIManager>().TryGetActivePanel(name, panel);
-    }
-    bool Settled(const std::string& scene) const {
-        return Core::Scenes::SceneLoader::NameActiveScene() == scene &&
-               !Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching();
-    }
     bool WalkTo(Vector3 target, float reach, const std::function<bool()>& done = {}, int maxFrames = 600) {
         return runtime->RunUntil(
             [&] {
@@ -137,7 +116,7 @@ protected:
     }
     void TearDown() override {
         loop.reset();
-        ShellTest::TearDown();
+        GameFlowTest::TearDown();
         backend.reset();
         Engine::SpriteLibrary::Clear();
         Engine::TextureLibrary::Clear();

@@ -1,4 +1,3 @@
-#include "framework/ui/animation/UiTweener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/ui/animation/UiTweener.h"
 
 #include <string>
 #include <vector>

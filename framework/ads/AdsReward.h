@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ads/IAdsHandler.h"
 #include "engine/core/Event.h"
+#include "framework/ads/IAdsHandler.h"
 
 #include <any>
 #include <functional>

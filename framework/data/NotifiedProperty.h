@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/IProperty.h"
 #include "engine/core/Event.h"
+#include "framework/data/IProperty.h"
 
 #include <utility>
 

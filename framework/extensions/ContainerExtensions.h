@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/extensions/PanelParam.h"
 #include "engine/di/DiContainer.h"
+#include "framework/extensions/PanelParam.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "framework/network/Network.h"
 
-#include "framework/network/WebRequestAwaiter.h"
 #include "engine/async/Async.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequest.h"
+#include "framework/network/WebRequestAwaiter.h"
 
 namespace Orvelle::Core {
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "framework/pools/GameObjectPool.h"
-#include "framework/pools/IPoolable.h"
-#include "framework/pools/PoolType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -10,6 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
+#include "framework/pools/GameObjectPool.h"
+#include "framework/pools/IPoolable.h"
+#include "framework/pools/PoolType.h"
 
 #include <memory>
 #include <type_traits>

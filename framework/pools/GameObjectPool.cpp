@@ -1,8 +1,8 @@
 #include "framework/pools/GameObjectPool.h"
 
-#include "framework/pools/IPoolable.h"
 #include "engine/pool/LinkedPool.h"
 #include "engine/pool/ObjectPool.h"
+#include "framework/pools/IPoolable.h"
 
 namespace Orvelle::Core {
 

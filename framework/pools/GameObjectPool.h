@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/pools/PoolType.h"
 #include "engine/core/GameObject.h"
 #include "engine/pool/IObjectPool.h"
 #include "engine/pool/PoolCallbacks.h"
+#include "framework/pools/PoolType.h"
 
 #include <memory>
 #include <string>

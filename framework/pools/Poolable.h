@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/pools/IPoolable.h"
 #include "engine/core/Component.h"
+#include "framework/pools/IPoolable.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/UiPanelBase.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/UiPanelBase.h"
 
 #include <cstdint>
 #include <string>

@@ -1,12 +1,12 @@
 #include "framework/pools/CustomObjectPool.h"
 
-#include "framework/pools/CustomObjectPoolWithDI.h"
-#include "framework/pools/Poolable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/DiContainer.h"
+#include "framework/pools/CustomObjectPoolWithDI.h"
+#include "framework/pools/Poolable.h"
 #include "support/EngineTest.h"
 #include "support/SetField.h"
 

@@ -1,10 +1,10 @@
 #include "framework/pools/CustomPool.h"
 
-#include "framework/pools/Poolable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "framework/pools/Poolable.h"
 #include "support/EngineTest.h"
 #include "support/SetField.h"
 

@@ -1,9 +1,9 @@
 #include "framework/network/Network.h"
 
-#include "framework/network/WebRequestAwaiter.h"
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequest.h"
+#include "framework/network/WebRequestAwaiter.h"
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
 #include "support/TickUntil.h"

@@ -1,6 +1,5 @@
 #include "framework/extensions/Screenshot.h"
 
-#include "framework/extensions/TransformExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -8,6 +7,7 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
+#include "framework/extensions/TransformExtensions.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/ui/animation/TweenAnimType.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/LoopType.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/animation/TweenAnimType.h"
 
 namespace Orvelle::Core::Ui {
 

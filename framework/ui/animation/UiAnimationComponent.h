@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/ui/animation/UiBaseAnimUtil.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/animation/UiBaseAnimUtil.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "framework/ui/animation/AnimType.h"
 #include "framework/ui/animation/PlayRequest.h"
-#include "engine/core/Component.h"
 
 namespace Orvelle::Core::Ui {
 

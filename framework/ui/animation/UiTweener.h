@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 #include "framework/ui/animation/AnimType.h"
 #include "framework/ui/animation/TweenAnimType.h"
 #include "framework/ui/animation/UiAnimTweenObj.h"
-#include "engine/core/Component.h"
-#include "engine/tween/Tween.h"
 
 #include <unordered_map>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/ui/animation/UiBaseAnimUtil.h"
-#include "framework/ui/animation/UiTweener.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/animation/UiBaseAnimUtil.h"
+#include "framework/ui/animation/UiTweener.h"
 
 #include <vector>
 

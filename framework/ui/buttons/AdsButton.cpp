@@ -1,7 +1,7 @@
 #include "framework/ui/buttons/AdsButton.h"
 
-#include "framework/network/Network.h"
 #include "engine/async/Async.h"
+#include "framework/network/Network.h"
 
 #include <stdexcept>
 

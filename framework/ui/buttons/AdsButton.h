@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/ads/AdsReward.h"
-#include "framework/ui/buttons/ButtonControllerBase.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "framework/ads/AdsReward.h"
+#include "framework/ui/buttons/ButtonControllerBase.h"
 
 #include <functional>
 #include <memory>

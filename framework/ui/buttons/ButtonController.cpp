@@ -1,12 +1,12 @@
 #include "framework/ui/buttons/ButtonController.h"
 
+#include "engine/async/Async.h"
+#include "engine/core/Debug.h"
+#include "engine/ui/Image.h"
 #include "framework/network/Network.h"
 #include "framework/ui/animation/UiAnimEventHandler.h"
 #include "framework/ui/buttons/ButtonHandler.h"
 #include "framework/ui/buttons/NormalButtonStatus.h"
-#include "engine/async/Async.h"
-#include "engine/core/Debug.h"
-#include "engine/ui/Image.h"
 
 #include <stdexcept>
 

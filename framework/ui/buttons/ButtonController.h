@@ -1,14 +1,14 @@
 #pragma once
 
-#include "framework/ui/animation/AnimTypeEvent.h"
-#include "framework/ui/buttons/IButtonHandler.h"
-#include "framework/ui/buttons/IButtonStatus.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
+#include "framework/ui/animation/AnimTypeEvent.h"
+#include "framework/ui/buttons/IButtonHandler.h"
+#include "framework/ui/buttons/IButtonStatus.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/data/NotifiedProperty.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/shell/tools/IRoutineRunner.h"
+#include "framework/data/NotifiedProperty.h"
 #include "game/shell/tools/IPauseHandler.h"
+#include "game/shell/tools/IRoutineRunner.h"
 
 #include <memory>
 

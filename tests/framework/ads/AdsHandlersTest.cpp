@@ -1,6 +1,6 @@
+#include "engine/core/Debug.h"
 #include "framework/ads/AdsInterstitial.h"
 #include "framework/ads/AdsReward.h"
-#include "engine/core/Debug.h"
 
 #include <functional>
 #include <memory>

@@ -1,12 +1,12 @@
 #include "framework/ui/buttons/AdsButton.h"
 
-#include "framework/ads/AdsReward.h"
-#include "framework/network/Network.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/services/PublisherSdk.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UiTesting.h"
+#include "framework/ads/AdsReward.h"
+#include "framework/network/Network.h"
 #include "support/TempDir.h"
 #include "support/UiTestHelpers.h"
 

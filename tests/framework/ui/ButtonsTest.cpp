@@ -1,10 +1,10 @@
+#include "engine/core/Input.h"
+#include "engine/ui/UiTesting.h"
 #include "framework/network/Network.h"
 #include "framework/ui/buttons/ButtonController.h"
 #include "framework/ui/buttons/IButtonHandler.h"
 #include "framework/ui/buttons/IButtonStatus.h"
 #include "framework/ui/buttons/SimpleButton.h"
-#include "engine/core/Input.h"
-#include "engine/ui/UiTesting.h"
 #include "support/RecordingAnimPlayer.h"
 #include "support/UiTestHelpers.h"
 

@@ -1,10 +1,10 @@
 #include "framework/ui/demo/DemoPanel.h"
 
-#include "framework/ui/UiManager.h"
-#include "framework/ui/demo/DemoPanelData.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTesting.h"
+#include "framework/ui/UiManager.h"
+#include "framework/ui/demo/DemoPanelData.h"
 #include "support/UiTestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "framework/ui/animation/UiAnimEventHandler.h"
 
+#include "engine/core/GameObject.h"
 #include "framework/ui/animation/AnimTypeEvent.h"
 #include "framework/ui/animation/UiBaseAnimUtil.h"
-#include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
 #include <stdexcept>

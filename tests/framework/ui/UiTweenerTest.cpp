@@ -1,12 +1,12 @@
 #include "framework/ui/animation/UiTweener.h"
 
-#include "framework/ui/animation/AnimTypeEvent.h"
-#include "framework/ui/animation/UiAnimEventHandler.h"
-#include "framework/ui/animation/UiTweenerComponent.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/ui/animation/AnimTypeEvent.h"
+#include "framework/ui/animation/UiAnimEventHandler.h"
+#include "framework/ui/animation/UiTweenerComponent.h"
 #include "support/UiTestHelpers.h"
 
 #include <cmath>

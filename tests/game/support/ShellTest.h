@@ -1,7 +1,5 @@
 #pragma once
 
-#include "framework/data/Data.h"
-#include "framework/ui/CoreUiEvents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +11,8 @@
 #include "engine/services/Haptics.h"
 #include "engine/services/PublisherSdk.h"
 #include "engine/storage/Prefs.h"
+#include "framework/data/Data.h"
+#include "framework/ui/CoreUiEvents.h"
 #include "game/shell/bootstrap/GameApplication.h"
 #include "game/shell/bootstrap/GameBootstrap.h"
 #include "game/shell/scenes/SceneLoader.h"

@@ -1,11 +1,11 @@
 #include "game/ui/panels/BootstrapPanel.h"
 
-#include "framework/ui/UiManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/services/PublisherSdk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/UiManager.h"
 #include "game/ui/panels/BootstrapUIConfig.h"
 #include "game/ui/panels/BootstrapUIData.h"
 #include "game/ui/panels/GameScenes.h"

@@ -2,75 +2,23 @@
 // (at most 1 ms, as it runs while a level loads); loading a generated level, curtain included, up to
 // its first stage frame takes at most 50 ms of wall time headless; a frame of its equipping stage
 // costs no more than an authored one's (at most 300 µs headless).
-#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/services/PublisherSdk.h"
-#include "engine/storage/BackgroundFileWriter.h"
-#include "game/shell/bootstrap/GameApplication.h"
 #include "game/shell/levels/GameLevelsManager.h"
 #include "game/shell/levels/UnlimitLevelsService.h"
-#include "game/shell/scenes/SceneLoader.h"
-#include "game/shell/scenes/ScenesSwitcher.h"
-#include "support/GameStatics.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
+#include "support/BenchGame.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-/// The game started over a save at the 21st level, the first of the second generated batch but
-/// one, waiting on its equipping stage.
-class GeneratedLevelGame {
-public:
-    static constexpr int LevelIndex = 20;
-
-    GeneratedLevelGame() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvelle-bench-XXXXXX").string();
-        _root = mkdtemp(pattern.data());
-        Orvelle::Bench::ResetGameStatics(_root);
-        std::filesystem::create_directories(_root / "FileData");
-        std::ofstream(_root / "FileData" / "Player.json") << R"({"LevelIndex": )" << LevelIndex << "}";
-        Engine::SdkStandInConfig sdk;
-        sdk.InitializeAfterFrames = 0;
-        Engine::PublisherSdk::UseStandInConfig(sdk);
-        runtime = std::make_unique<Engine::Runtime>();
-        _game = std::make_unique<Core::Bootstrap::GameApplication>(Orvelle::Bench::ConfigFolder);
-        _game->Start(*runtime);
-        runtime->RunUntil([] { return OnStage(); }, 600);
-    }
-    ~GeneratedLevelGame() {
-        _game.reset();
-        runtime.reset();
-        Engine::BackgroundFileWriter::WaitUntilIdle();
-        Orvelle::Bench::ResetGameStatics(_root);
-        Engine::Debug::SetLogEnabled(true);
-        std::filesystem::remove_all(_root);
-    }
-    GeneratedLevelGame(const GeneratedLevelGame&) = delete;
-    GeneratedLevelGame& operator=(const GeneratedLevelGame&) = delete;
-
-    [[nodiscard]] static bool OnStage() {
-        return Core::Scenes::SceneLoader::NameActiveScene() == "EquipmentStageScene" &&
-               !Engine::DiContainer::Application().Resolve<Core::Scenes::ScenesSwitcher>().IsSwitching();
-    }
-
-    std::unique_ptr<Engine::Runtime> runtime;
-
-private:
-    std::filesystem::path _root;
-    std::unique_ptr<Core::Bootstrap::GameApplication> _game;
-};
+// The 21st level, the second of the second batch of generated levels.
+constexpr int LevelIndex = 20;
+using Orvelle::Bench::BenchGame;
 
 void BM_GenerateEndlessBatch(benchmark::State& state) {
-    GeneratedLevelGame game;
-    if (!GeneratedLevelGame::OnStage()) {
+    BenchGame game(LevelIndex);
+    if (!game.Start()) {
         state.SkipWithError("the generated level's stage did not open");
         return;
     }
@@ -79,7 +27,7 @@ void BM_GenerateEndlessBatch(benchmark::State& state) {
     const auto& unlimited = container.Resolve<Core::Levels::UnlimitLevelsService>();
     size_t made = 0;
     for (auto _ : state) {
-        auto batch = unlimited.GenerateLevels(levels, GeneratedLevelGame::LevelIndex);
+        auto batch = unlimited.GenerateLevels(levels, LevelIndex);
         made = batch.size();
         benchmark::DoNotOptimize(batch);
     }
@@ -88,8 +36,8 @@ void BM_GenerateEndlessBatch(benchmark::State& state) {
 BENCHMARK(BM_GenerateEndlessBatch)->Unit(benchmark::kMicrosecond);
 
 void BM_GeneratedLevelLoadToFirstFrame(benchmark::State& state) {
-    GeneratedLevelGame game;
-    if (!GeneratedLevelGame::OnStage()) {
+    BenchGame game(LevelIndex);
+    if (!game.Start()) {
         state.SkipWithError("the generated level's stage did not open");
         return;
     }
@@ -98,7 +46,7 @@ void BM_GeneratedLevelLoadToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         levels.ReloadThisLevel();
         game.runtime->RunFrames(1);
-        if (!game.runtime->RunUntil([] { return GeneratedLevelGame::OnStage(); }, 600)) {
+        if (!game.runtime->RunUntil([] { return BenchGame::Settled("EquipmentStageScene"); }, 600)) {
             state.SkipWithError("the generated level did not load again");
             return;
         }
@@ -109,8 +57,8 @@ void BM_GeneratedLevelLoadToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_GeneratedLevelLoadToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_GeneratedLevelStageFrame(benchmark::State& state) {
-    GeneratedLevelGame game;
-    if (!GeneratedLevelGame::OnStage()) {
+    BenchGame game(LevelIndex);
+    if (!game.Start()) {
         state.SkipWithError("the generated level's stage did not open");
         return;
     }

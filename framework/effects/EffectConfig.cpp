@@ -17,7 +17,7 @@ EffectManager* EffectConfig::Manager() {
     return m_effectManager;
 }
 
-EffectPlayer* EffectConfig::PlayEffectInPos() {
+EffectPlayer* EffectConfig::Play(Engine::Transform* parent, Engine::Vector3 position) {
     if (m_effectName.empty()) {
         return nullptr;
     }
@@ -26,27 +26,19 @@ EffectPlayer* EffectConfig::PlayEffectInPos() {
     if (manager == nullptr) {
         return nullptr;
     }
-    Engine::Transform* anchor = m_parent.Get();
     EffectPlayer* player =
-        manager->PlayEffect(m_effectName, nullptr, anchor != nullptr ? anchor->Position() : Engine::Vector3{},
-                            Engine::Quaternion::Identity());
+        manager->PlayEffect(m_effectName, parent, position, Engine::Quaternion::Identity());
     m_currentEffectPlayer = Engine::Ref<EffectPlayer>(player);
     return player;
 }
 
+EffectPlayer* EffectConfig::PlayEffectInPos() {
+    const Engine::Transform* anchor = m_parent.Get();
+    return Play(nullptr, anchor != nullptr ? anchor->Position() : Engine::Vector3{});
+}
+
 EffectPlayer* EffectConfig::PlayEffectInParent() {
-    if (m_effectName.empty()) {
-        return nullptr;
-    }
-    StopEffect();
-    EffectManager* manager = Manager();
-    if (manager == nullptr) {
-        return nullptr;
-    }
-    EffectPlayer* player =
-        manager->PlayEffect(m_effectName, m_parent.Get(), Engine::Vector3{}, Engine::Quaternion::Identity());
-    m_currentEffectPlayer = Engine::Ref<EffectPlayer>(player);
-    return player;
+    return Play(m_parent.Get(), Engine::Vector3{});
 }
 
 void EffectConfig::StopEffect() {

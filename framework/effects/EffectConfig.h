@@ -32,6 +32,8 @@ struct EffectConfig {
 
 private:
     EffectManager* Manager();
+    /// Stops the last player, then plays the effect under `parent` (none: the scene) at `position`.
+    EffectPlayer* Play(Engine::Transform* parent, Engine::Vector3 position);
 
     Engine::Ref<EffectPlayer> m_currentEffectPlayer;
     bool _lookedUp = false;
